@@ -1,0 +1,27 @@
+#include "core/time_util.h"
+
+namespace lumora::TimeUtil {
+namespace {
+
+constexpr int kDaysPerWeek = 7;
+
+DateTime StartOfDayAfter(DateTime input, int days) {
+  return input.Date().AddDays(days) + TimeSpan(input.ticks() % TimeSpan::kTicksPerSecond);
+}
+
+}  // namespace
+
+DateTime GetNextWeekday(DateTime input, DayOfWeek dayOfWeek) {
+  const int ahead = static_cast<int>(dayOfWeek) - static_cast<int>(input.weekday());
+  return StartOfDayAfter(input, (ahead + kDaysPerWeek) % kDaysPerWeek);
+}
+
+TimeSpan GetTimeSpan2NexWeekday(DateTime input, DayOfWeek dayOfWeek) {
+  return GetNextWeekday(input, dayOfWeek) - input;
+}
+
+DateTime GetNextDay(DateTime input) { return StartOfDayAfter(input, 1); }
+
+bool JudgeSameDay(DateTime left, DateTime right) { return left.Date() == right.Date(); }
+
+}  // namespace lumora::TimeUtil
