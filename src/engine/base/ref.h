@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <typeinfo>
+#include <utility>
 
 namespace lumora {
 

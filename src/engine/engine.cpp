@@ -1,0 +1,34 @@
+#include "engine/engine.h"
+
+#include "engine/scene/behaviour.h"
+#include "engine/scene/scene.h"
+
+namespace lumora {
+
+void RunFrame(double realSeconds) {
+  Time::BeginFrame(realSeconds);
+  SwapInLoadedScene();
+
+  // What the player did.
+
+  // Physics, as many steps as the frame has time for.
+  while (Time::TakeStep()) {
+    Behaviour::TickAll(Behaviour::kFixedUpdate);
+    ResumeRoutines(RoutinePhase::PhysicsStep);
+  }
+
+  // The game's turn.
+  Behaviour::TickAll(Behaviour::kUpdate);
+  ResumeRoutines(RoutinePhase::Frame);
+
+  // Whatever moves by itself.
+
+  // Whatever follows the rest.
+  Behaviour::TickAll(Behaviour::kLateUpdate);
+
+  // Tidying up.
+  ResumeRoutines(RoutinePhase::EndOfFrame);
+  FlushDestroyed();
+}
+
+}  // namespace lumora
