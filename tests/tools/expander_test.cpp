@@ -38,7 +38,7 @@ TEST(Expander, ExpandsOrNamesTheLineAtFault) {
        "(size=(3 6) look=(a=1 b=5) children=(lid key))"},
       {"[a, {for: i, count: 4, if: $(i % 2), do: n$i}, z]", "(a n1 n3 z)"},
       {"{<<: {for: v, in: $sizes.all, index: i, k$i: $(-v + max(1; 0.5))}}", "(k0=0 k1=-1)"},
-      {"$(sizes.none ? sizes.none * 2 : mix('#000000', '#ffffff', 1))", "#ffffff"},
+      {"$(sizes.none ? sizes.none * 2 :mix('#000000', '#ffffff', 1))", "#ffffff"},
       {"\n{use: Box, with: {d: 1}}", "page:2: the macro 'Box' has no parameter 'd'"},
       {"$size", "page:1: unknown variable 'size' in $(size)"},
       {"{use: Loop}", "kit:6: a macro or constant uses itself without end"},
