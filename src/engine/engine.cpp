@@ -1,5 +1,6 @@
 #include "engine/engine.h"
 
+#include "engine/physics/physics_world.h"
 #include "engine/scene/behaviour.h"
 #include "engine/scene/scene.h"
 
@@ -12,10 +13,13 @@ void RunFrame(double realSeconds) {
   // What the player did.
 
   // Physics, as many steps as the frame has time for.
+  PhysicsWorld::BeginSteps();
   while (Time::TakeStep()) {
     Behaviour::TickAll(Behaviour::kFixedUpdate);
+    PhysicsWorld::Step();
     ResumeRoutines(RoutinePhase::PhysicsStep);
   }
+  PhysicsWorld::EndSteps();
 
   // The game's turn.
   Behaviour::TickAll(Behaviour::kUpdate);
