@@ -1,8 +1,10 @@
 #include "engine/engine.h"
 
+#include "engine/animation/animator.h"
 #include "engine/physics/physics_world.h"
 #include "engine/scene/behaviour.h"
 #include "engine/scene/scene.h"
+#include "engine/tween/tween.h"
 
 namespace lumora {
 
@@ -26,6 +28,8 @@ void RunFrame(double realSeconds) {
   ResumeRoutines(RoutinePhase::Frame);
 
   // Whatever moves by itself.
+  tween::UpdateAll();
+  Animator::UpdateAll();
 
   // Whatever follows the rest.
   Behaviour::TickAll(Behaviour::kLateUpdate);

@@ -16,6 +16,8 @@ class Component : public Tracked {
  public:
   // Lists what content may set; the same list serves loading, cloning, checking and animating.
   virtual void Describe(Fields&) {}
+  // An animator has just written one of those fields, without going through its setter.
+  virtual void OnFieldAnimated() {}
 
   Ref<Object> object() const;
   bool enabled() const { return enabled_; }
@@ -70,9 +72,8 @@ struct ComponentType {
 };
 
 // Makes a component class known by its name. Write it once, in the class's .cpp file.
-#define LUMORA_COMPONENT(Class)                                                            \
+#define LUMORA_COMPONENT(Class)                                                             \
   [[maybe_unused]] static const bool registered##Class = ::lumora::ComponentType::Register( \
-      typeid(Class),                                                                       \
-      {#Class, [] { return std::unique_ptr<::lumora::Component>(new Class); }})
+      typeid(Class), {#Class, [] { return std::unique_ptr<::lumora::Component>(new Class); }})
 
 }  // namespace lumora
