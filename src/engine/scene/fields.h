@@ -82,9 +82,13 @@ inline constexpr bool kIsArray = false;
 template <class T, size_t N>
 inline constexpr bool kIsArray<std::array<T, N>> = true;
 template <class T>
-concept Described = requires(T value, Fields fields) { value.Describe(fields); };
+concept Described = requires(T value, Fields fields) {
+  value.Describe(fields);
+};
 template <class T>
-concept Readable = requires(T value, Node node) { value.Read(node); };
+concept Readable = requires(T value, Node node) {
+  value.Read(node);
+};
 
 // "@Path" or "@Path:Child" is a template; any other path is tried from `scope`, then from each of
 // its ancestors.
@@ -126,7 +130,7 @@ void LoadValue(T& value, const Node& node, Object* scope) {
       }
     }
     try {
-      value = node ? RequireAsset<Target>(node.Text()) : nullptr;
+      value = node ? lumora::RequireAsset<Target>(node.Text()) : nullptr;
     } catch (const Fault& fault) {
       FailAt(node, fault);
     }
