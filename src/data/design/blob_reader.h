@@ -6,6 +6,9 @@
 
 namespace lumora::design {
 
+// The blob's kind of resource.
+inline constexpr char kBlobKind[] = "bytes";
+
 // Every read is checked; running out of bytes or meeting a malformed value throws a Fault.
 class BlobReader final : public CellVisitor {
  public:

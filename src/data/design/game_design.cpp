@@ -1,7 +1,8 @@
 #include "data/design/game_design.h"
 
+#include "data/design/blob_reader.h"
 #include "engine/base/files.h"
-#include "engine/base/log.h"
+#include "engine/resources/resources.h"
 
 namespace lumora {
 
@@ -16,7 +17,7 @@ void GameDesign::SetPathLoad(std::string path) { _pathLoad = std::move(path); }
 std::string GameDesign::GetPathLoad() const { return _pathLoad + "GameDesign"; }
 
 bool GameDesign::LoadAllData() {
-  const std::optional<std::string> blob = ReadFile(ProgramFolder() / "resources" / GetPathLoad());
+  const std::optional<std::string> blob = ReadFile(ResourceFile(GetPathLoad(), design::kBlobKind));
   return blob ? LoadAllData(*blob) : Fail("the resource is missing");
 }
 

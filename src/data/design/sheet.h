@@ -51,7 +51,6 @@ class ClassSheet {
 
   // Appends a row and lets `source` fill its cells.
   void AddRow(CellVisitor& source);
-  virtual void VisitRows(CellVisitor& visitor) = 0;
 
   int totalAtribute = 0;  // Columns.
   int totalData = 0;      // Rows.
@@ -85,10 +84,6 @@ class Sheet final : public ClassSheet {
 
   auto begin() const { return _propertyDetail.begin(); }
   auto end() const { return _propertyDetail.end(); }
-
-  void VisitRows(CellVisitor& visitor) override {
-    for (Row& row : _propertyDetail) row.Visit(visitor);
-  }
 
  private:
   const char* HeadingList() const override { return Row::kHeadings; }

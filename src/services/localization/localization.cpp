@@ -1,7 +1,7 @@
 #include "services/localization/localization.h"
 
-#include "engine/base/files.h"
 #include "engine/base/json.h"
+#include "engine/resources/resources.h"
 
 namespace lumora {
 namespace {
@@ -25,8 +25,8 @@ class BakedTextSource final : public TextSource {
  private:
   static Json Load(const std::string& path) {
     try {
-      return Json::Parse(ReadFile(ProgramFolder() / "resources" / path).value_or(""));
-    } catch (const JsonError& error) {
+      return Json::Parse(ReadResource(path, kStringTableKind));
+    } catch (const std::exception& error) {
       log::Error("Cannot read the string table {}: {}", path, error.what());
       return {};
     }

@@ -54,6 +54,8 @@ class Localization : public Singleton<Localization> {
   Locale selected_;
 };
 
+inline constexpr char kStringTableKind[] = "json";
+
 // The resource that holds a table ("[String]UIText" or "UIText") in one locale.
 std::string StringTablePath(std::string_view table, std::string_view localeCode);
 
