@@ -35,6 +35,7 @@ class DesignRules : public testing::Test {
   const GameDesign::FileLumora_Character& cast = tables._FileLumora_Character;
   const GameDesign::FileLumora_WeeklyTreasureHunt& hunt = tables._FileLumora_WeeklyTreasureHunt;
   const GameDesign::FileCultivate& realms = tables._FileCultivate;
+  const GameDesign::FileLumora_ChestInGame& chest = tables._FileLumora_ChestInGame;
   const design::Sheet<design::DayRow>& days = tables._FileLumora_30DayReward._SheetDay;
   const design::Sheet<design::CommonRewardRow>& common =
       tables._FileLumoran_levelreward._Sheetcommon;
@@ -190,7 +191,7 @@ TEST_F(DesignRules, QuestsCanBeDoneAndLeadToTheSmeltAndBoosterWindows) {
 
 TEST_F(DesignRules, LootAddsUpAndTheHuntsMarksAscend) {
   for (const auto* pool : {&hunt._SheetRewardnew1, &hunt._SheetRewardnew2, &hunt._SheetRewardnew3,
-                           &tables._FileLumora_ChestInGame._SheetRewardnew}) {
+                           &chest._SheetRewardnew}) {
     int total = 0;
     for (const auto& row : *pool) EXPECT_EQ(row.addpercent, total += row.percent) << pool->name();
     EXPECT_EQ(total, 100) << pool->name();
