@@ -1,0 +1,12 @@
+// The one rule by which deeds count towards the day's quests.
+#pragma once
+
+#include "data/save/progress_records.h"
+
+namespace lumora {
+
+// Every quest of the kind that is still short of its target gains `amount`, and is finished once
+// it has reached the target.
+void AdvanceDailyQuests(SaveGame::QuestNew::QuestTypeNew kind, int amount = 1);
+
+}  // namespace lumora
