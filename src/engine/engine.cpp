@@ -1,6 +1,7 @@
 #include "engine/engine.h"
 
 #include "engine/animation/animator.h"
+#include "engine/audio/audio.h"
 #include "engine/physics/physics_world.h"
 #include "engine/scene/behaviour.h"
 #include "engine/scene/scene.h"
@@ -33,6 +34,7 @@ void RunFrame(double realSeconds) {
 
   // Whatever follows the rest.
   Behaviour::TickAll(Behaviour::kLateUpdate);
+  audio::Update(float(realSeconds));
 
   // Tidying up.
   ResumeRoutines(RoutinePhase::EndOfFrame);

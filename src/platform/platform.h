@@ -1,6 +1,7 @@
 // The one place through which the game reaches what a device and its store provide.
 #pragma once
 
+#include <filesystem>
 #include <memory>
 
 namespace lumora {
@@ -9,10 +10,12 @@ class CrashReports;
 class Device;
 class EventLog;
 class GameSdk;
+class HttpClient;
 class Notifications;
 class Popups;
 class Preferences;
 class RemoteSettings;
+class Settings;
 
 // A full set of services. It starts with forms that touch nothing outside the process, which is
 // what unit tests want; the application replaces them as it starts.
@@ -23,6 +26,9 @@ struct Platform {
   // Delivers the answers that have come due. Runs once a frame, whatever the time scale.
   void Update(float realSeconds);
 
+  std::filesystem::path dataFolder;  // Empty until the application has claimed one.
+  std::unique_ptr<Settings> settings;
+  std::unique_ptr<HttpClient> http;
   std::unique_ptr<GameSdk> sdk;
   std::unique_ptr<EventLog> events;
   std::unique_ptr<Notifications> notifications;

@@ -1,4 +1,5 @@
-// Marks the one object on which every sound is posted, and which hears them all.
+// Marks the one object that stands for the game's sound, and keeps it across scenes. No sound has a
+// place in space, so this object is every event's emitter and its listener alike.
 #pragma once
 
 #include "engine/scene/component.h"
@@ -9,8 +10,8 @@ class GlobalAudioEmitter : public Component {
  public:
   static inline Ref<Object> current;
 
+ private:
   void Awake() override;
-  void OnDestroy() override;
 };
 
 }  // namespace lumora
