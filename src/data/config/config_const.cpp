@@ -6,6 +6,8 @@
 
 namespace lumora::ConfigConst {
 
+constexpr int kDefaultAdSlot = 100'000'001;
+
 const std::map<int, BossInfo> BossInfoDic{
     {10, {100, false, "M21_S1"}}, {20, {100, false, "M25_S1"}}, {30, {100, false, "M17_S2"}},
     {40, {100, true, "M15_S1"}},  {50, {100, true, "M10_S1"}},  {60, {100, true, "M9_S1"}},
@@ -32,6 +34,6 @@ WorldMap GetNextTheme(WorldMap world) {
   return ThemeOrder[(GetThemeIndex(world) + 1) % kWorldCount];
 }
 
-int Ad_id() { return platform().settings->Int("adSlotId", 100000001); }
+int Ad_id() { return platform().settings->Int("ads.slotId", kDefaultAdSlot); }
 
 }  // namespace lumora::ConfigConst

@@ -24,7 +24,7 @@ class GameDesignParam : public Behaviour {
   // Reads a date such as "4-Mar-2026".
   static std::optional<DateTime> ParseDate(std::string_view text);
 
-  // Slow motion: its time scale and physics step, and factors on the runner's steering.
+  // Slow motion: its time scale and physics step, and factors on the accelerations.
   float _timeScaleSlow = 0;
   float _timeFixedUpdate = 0;
   float _speedSlowOnAir = 0;

@@ -42,7 +42,8 @@ void SaveGame::DataDefault() {
 
   record.isSoundOn = record.isMusicOn = true;
   record.isShowAskNotify = false;
-  record._isShadow = QualityManager::Instance().GetQualityLevel() > QualityManager::kLow;
+  // TODO(later): record._isShadow = QualityManager::Instance().GetQualityLevel() >
+  // QualityManager::kLow;
 }
 
 void SaveGame::ResetData() {
