@@ -6,6 +6,8 @@
 #include "engine/base/clock.h"
 #include "engine/base/date_time.h"
 #include "engine/base/node.h"
+#include "engine/render/display.h"
+#include "engine/render/render.h"
 #include "engine/scene/lifecycle.h"
 
 namespace lumora {
@@ -71,6 +73,7 @@ bool Driver::Register(const char* name, Command command) {
 Driver::Driver(const DriverOptions& options)
     : clock_(std::make_shared<VirtualClock>(WallTicksAt(options.now))) {
   Clock::Install(clock_);
+  Display::UseOffscreen(options.width, options.height);
   LaunchOptions launch = options.launch;
   launch.scripted = true;
   application_ = std::make_unique<Application>(launch);
@@ -120,7 +123,9 @@ void Driver::Skip(double seconds) {
 }
 
 void Driver::Draw() {
-  // TODO(later): draw the frame to completion and note its triangles and draw calls in `costs`.
+  render::DrawFrame();
+  costs.triangles = std::max(costs.triangles, render::LastStats().triangles);
+  costs.drawCalls = std::max(costs.drawCalls, render::LastStats().drawCalls);
 }
 
 }  // namespace lumora

@@ -1,0 +1,40 @@
+#include "engine/render/mesh.h"
+
+#include <GLES3/gl3.h>
+
+#include "engine/render/gl/context.h"
+#include "engine/render/gl/program.h"
+#include "engine/resources/resources.h"
+
+namespace lumora {
+
+Mesh::~Mesh() {
+  if (!layout_ || !gl::HasContext()) return;
+  glDeleteVertexArrays(1, &layout_);
+  glDeleteBuffers(2, buffers_);
+}
+
+Asset<Mesh> Mesh::Load(std::string_view path) {
+  return std::make_shared<Mesh>(MeshData::Deserialize(ReadResource(path, "Model")));
+}
+
+void Mesh::Bind() const {
+  if (layout_) return glBindVertexArray(layout_);
+  glGenVertexArrays(1, &layout_);
+  glGenBuffers(2, buffers_);
+  glBindVertexArray(layout_);
+  glBindBuffer(GL_ARRAY_BUFFER, buffers_[0]);
+  glBufferData(GL_ARRAY_BUFFER, data_.vertices.size() * sizeof(MeshVertex), data_.vertices.data(),
+               GL_STATIC_DRAW);
+  glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, buffers_[1]);
+  glBufferData(GL_ELEMENT_ARRAY_BUFFER, data_.indices.size() * sizeof(uint32_t),
+               data_.indices.data(), GL_STATIC_DRAW);
+  constexpr int kStride = sizeof(MeshVertex);
+  gl::SetAttribute(gl::kPosition, 3, GL_FLOAT, kStride, offsetof(MeshVertex, position));
+  gl::SetAttribute(gl::kUv, 2, GL_FLOAT, kStride, offsetof(MeshVertex, uv));
+  gl::SetAttribute(gl::kColor, 4, GL_UNSIGNED_BYTE, kStride, offsetof(MeshVertex, color));
+  gl::SetAttribute(gl::kNormal, 4, GL_BYTE, kStride, offsetof(MeshVertex, normal));
+  gl::SetAttribute(gl::kEffects, 4, GL_UNSIGNED_BYTE, kStride, offsetof(MeshVertex, effects));
+}
+
+}  // namespace lumora

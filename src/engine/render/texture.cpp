@@ -1,0 +1,130 @@
+#include "engine/render/texture.h"
+
+#include <GLES3/gl3.h>
+#include <stb_image.h>
+
+#include "engine/render/gl/context.h"
+#include "engine/render/gl/surface.h"
+#include "engine/resources/resources.h"
+
+namespace lumora {
+namespace {
+
+// Filtering straight colours would bleed those of transparent pixels into every edge.
+void Premultiply(std::span<uint8_t> pixels) {
+  for (size_t i = 0; i < pixels.size(); i += 4) {
+    for (size_t c = i; c < i + 3; ++c) pixels[c] = (pixels[c] * pixels[i + 3] + 127) / 255;
+  }
+}
+
+}  // namespace
+
+Texture::Texture(int width, int height, Format format)
+    : width_(width), height_(height), format_(format), endStaleRow_(height) {
+  LUMORA_ASSERT(width > 0 && height > 0);
+}
+
+Texture::~Texture() {
+  if (handle_ && gl::HasContext()) glDeleteTextures(1, &handle_);
+}
+
+Asset<Texture> Texture::Load(std::string_view path) {
+  const Node baked = ReadResourceNode(path, "Texture");
+  if (!baked["png"]) {
+    const Vec2 size = baked["size"].ToVec2();
+    return std::make_shared<Texture>(size.x, size.y, Format::Target);
+  }
+  Asset<Texture> texture = FromPng(baked["png"].Text());
+  texture->mipmaps = baked["mipmaps"].Bool(false);
+  texture->repeat = baked["repeat"].Bool(false);
+  return texture;
+}
+
+Asset<Texture> Texture::FromPng(std::string png) {
+  int width = 0, height = 0;
+  stbi_info_from_memory(reinterpret_cast<const stbi_uc*>(png.data()), png.size(), &width, &height,
+                        nullptr);
+  auto texture = std::make_shared<Texture>(width, height);
+  texture->plain_ =
+      width * height == 1 && Bitmap::DecodePng(png).pixels == std::vector<uint8_t>(4, 255);
+  texture->png_ = std::move(png);
+  return texture;
+}
+
+Asset<Texture> Texture::FromBitmap(Bitmap bitmap) {
+  auto texture = std::make_shared<Texture>(bitmap.width, bitmap.height);
+  texture->Update(0, 0, bitmap.width, bitmap.height, bitmap.pixels);
+  return texture;
+}
+
+void Texture::Update(int x, int y, int width, int height, std::span<const uint8_t> pixels) {
+  const size_t rowSize = size_t(width) * pixelSize();
+  LUMORA_ASSERT(x >= 0 && y >= 0 && x + width <= width_ && y + height <= height_);
+  LUMORA_ASSERT(format_ != Format::Target && png_.empty() && pixels.size() >= rowSize * height);
+  pixels_.resize(size_t(width_) * height_ * pixelSize());
+  for (int row = 0; row < height; ++row) {
+    uint8_t* to = pixels_.data() + (size_t(y + row) * width_ + x) * pixelSize();
+    std::copy_n(pixels.data() + row * rowSize, rowSize, to);
+    if (format_ == Format::Rgba) Premultiply({to, rowSize});
+  }
+  firstStaleRow_ = std::min(firstStaleRow_, y);
+  endStaleRow_ = std::max(endStaleRow_, y + height);
+}
+
+gl::Surface& Texture::surface() const {
+  LUMORA_ASSERT(format_ == Format::Target);
+  if (!surface_) {
+    // Making a surface binds it, and this may be in the middle of drawing on another.
+    GLint framebuffer = 0, viewport[4] = {};
+    glGetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &framebuffer);
+    glGetIntegerv(GL_VIEWPORT, viewport);
+    surface_ = std::make_unique<gl::Surface>();
+    surface_->Resize({width_, height_});
+    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+    glViewport(viewport[0], viewport[1], viewport[2], viewport[3]);
+  }
+  return *surface_;
+}
+
+void Texture::Bind(int unit) const {
+  glActiveTexture(GL_TEXTURE0 + unit);
+  if (format_ == Format::Target) return glBindTexture(GL_TEXTURE_2D, surface().texture());
+  if (firstStaleRow_ < endStaleRow_) return Upload();
+  glBindTexture(GL_TEXTURE_2D, handle_);
+}
+
+void Texture::Upload() const {
+  const bool baked = !png_.empty();
+  if (baked) {
+    pixels_ = Bitmap::DecodePng(png_).pixels;
+    Premultiply(pixels_);
+  }
+  pixels_.resize(size_t(width_) * height_ * pixelSize());
+
+  const GLenum layout = format_ == Format::Alpha ? GL_RED : GL_RGBA;
+  if (!handle_) {
+    handle_ = gl::MakeTexture();
+    glTexImage2D(GL_TEXTURE_2D, 0, format_ == Format::Alpha ? GL_R8 : GL_RGBA8, width_, height_, 0,
+                 layout, GL_UNSIGNED_BYTE, nullptr);
+    if (format_ == Format::Alpha) {
+      for (GLenum channel : {GL_TEXTURE_SWIZZLE_G, GL_TEXTURE_SWIZZLE_B, GL_TEXTURE_SWIZZLE_A}) {
+        glTexParameteri(GL_TEXTURE_2D, channel, GL_RED);
+      }
+    }
+    if (mipmaps) glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_NEAREST);
+    if (repeat) {
+      glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_REPEAT);
+      glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_REPEAT);
+    }
+  }
+  glBindTexture(GL_TEXTURE_2D, handle_);
+  glTexSubImage2D(GL_TEXTURE_2D, 0, 0, firstStaleRow_, width_, endStaleRow_ - firstStaleRow_,
+                  layout, GL_UNSIGNED_BYTE,
+                  &pixels_[size_t(firstStaleRow_) * width_ * pixelSize()]);
+  if (mipmaps) glGenerateMipmap(GL_TEXTURE_2D);
+  firstStaleRow_ = height_;
+  endStaleRow_ = 0;
+  if (baked) pixels_ = std::vector<uint8_t>();
+}
+
+}  // namespace lumora
