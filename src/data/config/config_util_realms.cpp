@@ -1,0 +1,115 @@
+// Realm costs and buildings.
+
+#include "data/config/config_const.h"
+#include "data/config/config_util.h"
+#include "data/design/game_design.h"
+#include "data/save/player_record.h"
+#include "services/analytics/report_manager.h"
+
+namespace lumora::ConfigUtil {
+namespace {
+
+constexpr char kCoin[] = "coin", kStar[] = "star", kLuckyCoin[] = "ratestar";
+[[maybe_unused]] constexpr char kSpendReason[] = "建造";
+
+const design::Sheet<design::RealmStepRow>* StepsOf(WorldMap world) {
+  const auto& file = GameDesign::Instance()._FileCultivate;
+  switch (world) {
+    case WorldMap::Mars:
+      return &file._SheetUnlockConditionMars;
+    case WorldMap::Jungle:
+      return &file._SheetUnlockConditionJungle;
+    case WorldMap::Ice:
+      return &file._SheetUnlockConditionIce;
+    case WorldMap::Light:
+      return &file._SheetUnlockConditionLight;
+    case WorldMap::Dark:
+      return &file._SheetUnlockConditionDark;
+    case WorldMap::Volcano:
+      return &file._SheetUnlockConditionVolcano;
+  }
+  return nullptr;
+}
+
+const design::BuildingRow* FindBuildingRow(int buildIndex, int levelsAhead) {
+  const int level = Player().cultivate.workingInfoList.at(buildIndex).level + levelsAhead;
+  const auto& rows = GameDesign::Instance()._FileCultivate._SheetBuildingInfo;
+  const auto row =
+      std::ranges::find(rows, fmt::format("{}_{}", buildIndex, level), &design::BuildingRow::id);
+  return row == rows.end() ? nullptr : &*row;
+}
+
+void ExplainShortage(std::string_view /*type*/) {
+  // TODO(later): open the shared dialog.
+}
+
+}  // namespace
+
+CultivateCondition GetCurrentThemeCutivateConditionType(int index) {
+  const auto* steps = StepsOf(Player().CurrentCultivateTheme());
+  if (!steps) return {};
+  const design::RealmStepRow& row = (*steps)[index];
+  return {row.type, row.count, GetConditionTypeSprite(row.type)};
+}
+
+Asset<Sprite> GetConditionTypeSprite(std::string_view /*type*/) {
+  return nullptr;  // TODO(later): the sprite.
+}
+
+void TryUseWealth(std::string_view type, int count, const std::function<void()>& OnSuccess) {
+  const auto pay = type == kCoin        ? TryUseCoin
+                   : type == kStar      ? TryUseStar
+                   : type == kLuckyCoin ? TryUseRateStar
+                                        : nullptr;
+  if (!pay) return;
+  if (!pay(count)) return ExplainShortage(type);
+  if (OnSuccess) OnSuccess();
+}
+
+bool TryUseCoin(int number) {
+  if (Player().currentCoin() < number) return false;
+  Player().SetCurrentCoin(Player().currentCoin() - number);
+  // TODO(later): ReportManager::Instance().CostCoins("金币", kSpendReason, number,
+  // Player().currentCoin());
+  return true;
+}
+
+bool TryUseStar(int number) {
+  if (Player()._star() < number) return false;
+  Player().SetStar(Player()._star() - number);
+  // TODO(later): ReportManager::Instance().CostCoins("星星", kSpendReason, number,
+  // Player()._star());
+  return true;
+}
+
+bool TryUseRateStar(int number) { return Player().RateStarTotalNum() >= number; }
+
+int GetMaxCompleteBuildingNum() {
+  int count = 0;
+  for (const auto& realm : Player().cultivate.progressInfoList) {
+    for (const int step : realm.kFinishingSteps) count += realm.unlockProgress.at(step);
+  }
+  return count;
+}
+
+const design::BuildingRow* GetDesignBuildingInfo(int buildIndex) {
+  return FindBuildingRow(buildIndex, 0);
+}
+
+const design::BuildingRow* GetDesignBuildingInfoNext(int buildIndex) {
+  return FindBuildingRow(buildIndex, 1);
+}
+
+std::string GetBuildingNameByBuildIndex(int buildIndex) {
+  const std::string prefix = fmt::format("{}_", buildIndex);
+  for (const design::BuildingRow& row : GameDesign::Instance()._FileCultivate._SheetBuildingInfo) {
+    if (row.id.starts_with(prefix)) return row.name;
+  }
+  return {};
+}
+
+Asset<Sprite> GetBuildingSprite(int /*buildIndex*/) {
+  return nullptr;  // TODO(later): the sprite.
+}
+
+}  // namespace lumora::ConfigUtil
