@@ -1,9 +1,10 @@
 #include "engine/animation/cloth.h"
 
+#include "engine/animation/motion_history.h"
+
 namespace lumora {
 namespace {
 
-constexpr float kTeleportSpeed = 150;  // Anything faster was put there, and stirs no air.
 constexpr float kMostSpeed = 30;
 constexpr float kFollowRate = 9;  // Per second: how soon the cloth feels a change of speed.
 constexpr float kCalmRipple = 2.6f, kRipplePerSpeed = 0.75f;  // Radians per second.
