@@ -1,6 +1,7 @@
 #include "engine/engine.h"
 
 #include "engine/animation/animator.h"
+#include "engine/animation/motion_history.h"
 #include "engine/audio/audio.h"
 #include "engine/physics/physics_world.h"
 #include "engine/scene/behaviour.h"
@@ -34,6 +35,7 @@ void RunFrame(double realSeconds) {
 
   // Whatever follows the rest.
   Behaviour::TickAll(Behaviour::kLateUpdate);
+  MotionHistory::RecordAll();
   audio::Update(float(realSeconds));
 
   // Tidying up.
