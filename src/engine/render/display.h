@@ -28,6 +28,8 @@ class Display {
   // Of the window, in the units that WindowToScreen takes.
   static Vec2 windowSize();
 
+  // Frames a second; whoever runs the frames keeps to it.
+  static inline int targetFrameRate = 30;
   static void SetVerticalSync(bool on);
   // Writes the frame drawn last as a PNG.
   static bool SaveScreenshot(const std::filesystem::path& file);

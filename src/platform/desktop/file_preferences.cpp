@@ -1,9 +1,9 @@
 #include "platform/desktop/file_preferences.h"
 
-#include <nlohmann/json.hpp>
-
 #include "engine/base/files.h"
+#include "engine/base/json.h"
 #include "engine/base/log.h"
+#include "platform/safe_file.h"
 
 namespace lumora {
 
@@ -11,9 +11,10 @@ FilePreferences::FilePreferences(std::filesystem::path file) : file_(std::move(f
   const std::optional<std::string> text = file_.empty() ? std::nullopt : ReadFile(file_);
   if (!text) return;
   try {
-    values_ = nlohmann::json::parse(*text).get<std::map<std::string, int>>();
-  } catch (const nlohmann::json::exception&) {
-    log::Warn("{} is damaged: starting with no preferences", file_.string());
+    const Json all = Json::Parse(*text);
+    for (const auto& [key, value] : all.members()) values_[key] = value.AsInt();
+  } catch (const JsonError&) {
+    log::Warn("{} is damaged: preferences are lost", file_.string());
   }
 }
 
@@ -24,8 +25,13 @@ int FilePreferences::GetInt(const std::string& key, int fallback) const {
 
 void FilePreferences::SetInt(const std::string& key, int value) {
   values_[key] = value;
-  if (!file_.empty() && !WriteFile(file_, nlohmann::json(values_).dump())) {
-    log::Warn("Cannot write {}", file_.string());
+  if (file_.empty()) return;
+  Json all = Json::Object();
+  for (const auto& [name, number] : values_) all.Set(name, number);
+  try {
+    ReplaceFile(file_, all.Dump());
+  } catch (const std::system_error& error) {
+    log::Warn("Cannot write {}: {}", file_.string(), error.what());
   }
 }
 

@@ -55,6 +55,7 @@ class PlatformAdsController : public Behaviour {
   bool isLogin = false;
 
  private:
+  struct Request;
   class RewardVideoAdListener;
   class SdkRewardAdInteractionCallback;
   class SdkAppDownloadCallback;
