@@ -69,16 +69,14 @@ void TryUseWealth(std::string_view type, int count, const std::function<void()>&
 bool TryUseCoin(int number) {
   if (Player().currentCoin() < number) return false;
   Player().SetCurrentCoin(Player().currentCoin() - number);
-  // TODO(later): ReportManager::Instance().CostCoins("金币", kSpendReason, number,
-  // Player().currentCoin());
+  ReportManager::Instance().CostCoins("金币", kSpendReason, number, Player().currentCoin());
   return true;
 }
 
 bool TryUseStar(int number) {
   if (Player()._star() < number) return false;
   Player().SetStar(Player()._star() - number);
-  // TODO(later): ReportManager::Instance().CostCoins("星星", kSpendReason, number,
-  // Player()._star());
+  ReportManager::Instance().CostCoins("星星", kSpendReason, number, Player()._star());
   return true;
 }
 

@@ -42,8 +42,7 @@ void SaveGame::DataDefault() {
 
   record.isSoundOn = record.isMusicOn = true;
   record.isShowAskNotify = false;
-  // TODO(later): record._isShadow = QualityManager::Instance().GetQualityLevel() >
-  // QualityManager::kLow;
+  record._isShadow = QualityManager::Instance().GetQualityLevel() > QualityManager::kLow;
 }
 
 void SaveGame::ResetData() {

@@ -196,7 +196,7 @@ void SaveGame::DisableTempProp() {
   const int count = (record.*item.count)();
   if (count <= 0) return;
   (record.*item.setCount)(count - 1);
-  // TODO(later): ReportManager::Instance().CostItem(item.name, "临时道具收回", 1);
+  ReportManager::Instance().CostItem(item.name, "临时道具收回", 1);
 }
 
 }  // namespace lumora

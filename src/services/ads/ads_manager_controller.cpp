@@ -30,7 +30,6 @@ void AdsManagerController::Awake() {
   if (Instance) return Destroy(object());
   Instance = this;
   KeepAlive(object());
-  if (!_adsController) _adsController = object()->Get<PlatformAdsController>();
 }
 
 void AdsManagerController::InitAds() {

@@ -72,7 +72,7 @@ void QualityManager::EnableShadow(bool newEnable) {
   Player()._isShadow = newEnable;
   const render::Shadows shadows = IsHighQuality() ? render::Shadows::Soft : render::Shadows::Hard;
   render::SetShadowMode(newEnable ? shadows : render::Shadows::None);
-  if (MainCharacter::_this) MainCharacter::_this->UpdateShadow(newEnable);
+  // TODO(later): if (MainCharacter::_this) MainCharacter::_this->UpdateShadow(newEnable);
 }
 
 void QualityManager::ReverseShadow() { EnableShadow(!Player()._isShadow); }
