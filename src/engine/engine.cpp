@@ -7,6 +7,9 @@
 #include "engine/scene/behaviour.h"
 #include "engine/scene/scene.h"
 #include "engine/tween/tween.h"
+#include "engine/input/input.h"
+#include "engine/ui/pointer_dispatch.h"
+#include "engine/ui/ui.h"
 
 namespace lumora {
 
@@ -15,6 +18,8 @@ void RunFrame(double realSeconds) {
   SwapInLoadedScene();
 
   // What the player did.
+  input::BeginFrame();
+  ui::DispatchPointers();
 
   // Physics, as many steps as the frame has time for.
   PhysicsWorld::BeginSteps();
@@ -36,6 +41,7 @@ void RunFrame(double realSeconds) {
   // Whatever follows the rest.
   Behaviour::TickAll(Behaviour::kLateUpdate);
   MotionHistory::RecordAll();
+  ui::Update();
   audio::Update(float(realSeconds));
 
   // Tidying up.

@@ -1,0 +1,31 @@
+// The base of whatever draws on a canvas. It covers its object's rectangle.
+#pragma once
+
+#include "engine/scene/component.h"
+#include "engine/ui/rect.h"
+
+namespace lumora {
+
+class DrawList;
+
+class Graphic : public Component {
+ public:
+  void Describe(Fields& f) override;
+
+  // Adds triangles in the object's own space. The canvas then places, fades, greys and clips them.
+  virtual void Paint(DrawList& list, const Rect& rect, float pixelsPerUnit) = 0;
+
+  Color color;
+  bool grey = false;
+  // Stops touches from reaching what lies behind. Controls always do.
+  bool blocks = false;
+  // Under a Mask, shows outside its shape rather than inside.
+  bool outsideMask = false;
+};
+
+// A quad of a texture; `uv.min` belongs to the bottom left corner of `area`.
+struct DrawState;
+void AddRect(DrawList& list, const DrawState& state, const Rect& area, const Rect& uv, Color color);
+inline constexpr Rect kWholeTexture{{0, 1}, {1, 0}};
+
+}  // namespace lumora
