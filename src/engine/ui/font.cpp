@@ -3,6 +3,7 @@
 #include <ft2build.h>
 #include FT_FREETYPE_H
 #include FT_ADVANCES_H
+#include FT_OUTLINE_H
 #include FT_STROKER_H
 
 #include <map>
@@ -24,7 +25,8 @@ constexpr float kOversampling = 1.25f;
 constexpr float kSizesInOctave = 3;
 constexpr float kSmallestPixels = 12;
 constexpr float kLargestPixels = 160;
-constexpr float kSubpixels = 64;  // FreeType's unit of length.
+constexpr float kExtraWeight = 0.018f;  // In ems. Even the bold face is thin on a busy picture.
+constexpr float kSubpixels = 64;        // FreeType's unit of length.
 
 // Never closed: it serves until the process ends.
 struct Face {
@@ -55,7 +57,8 @@ struct GlyphSheet {
 
   Glyph Add(const FT_BitmapGlyphRec& picture, int pixels) {
     const glm::ivec2 size(picture.bitmap.width, picture.bitmap.rows);
-    if (pen.x + size.x + kGap > kSheetSize) pen = {kGap, pen.y + std::exchange(rowHeight, 0) + 2 * kGap};
+    if (pen.x + size.x + kGap > kSheetSize)
+      pen = {kGap, pen.y + std::exchange(rowHeight, 0) + 2 * kGap};
     if (size.x == 0 || pen.y + size.y + kGap > kSheetSize) return {};
     texture.Update(pen.x, pen.y, size.x, size.y, {picture.bitmap.buffer, size_t(size.x * size.y)});
     // The quad takes in the blank rim, so that edges fade rather than stop.
@@ -81,6 +84,10 @@ Glyph Draw(char32_t code, int pixels, float stroke) {
       FT_Get_Glyph(font.face->glyph, &shape)) {
     return {};
   }
+  FT_Outline& outline = reinterpret_cast<FT_OutlineGlyph>(shape)->outline;
+  const FT_Pos weight = kExtraWeight * pixels * kSubpixels;
+  FT_Outline_Embolden(&outline, weight);
+  FT_Outline_Translate(&outline, -weight / 2, -weight / 2);
   if (stroke > 0) {
     FT_Stroker_Set(font.stroker, stroke * pixels * kSubpixels, FT_STROKER_LINECAP_ROUND,
                    FT_STROKER_LINEJOIN_ROUND, 0);
