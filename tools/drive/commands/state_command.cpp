@@ -1,5 +1,7 @@
 // Where the game stands.
+#include "core/ui/ui_manager.h"
 #include "drive/driver.h"
+#include "engine/base/enum.h"
 #include "engine/base/log.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/time.h"
@@ -8,8 +10,13 @@ namespace lumora {
 namespace {
 
 Json StateCommand(Driver&, Arguments&) {
-  // TODO(later): loaded, window, panels, playing, world and runner.
-  return Json::Object({{"timeScale", Time::scale()},
+  const auto window = UIManager::Instance().ShownWindow();
+  Json panels = Json::Array();
+  for (const UIPanelType panel : UIManager::Instance().OpenPanels()) panels.Add(EnumName(panel));
+  // TODO(later): loaded, playing, world and runner.
+  return Json::Object({{"window", window ? Json(EnumName(*window)) : Json()},
+                       {"panels", panels},
+                       {"timeScale", Time::scale()},
                        {"objects", CountSceneObjects()},
                        {"errors", log::ErrorCount()}});
 }
