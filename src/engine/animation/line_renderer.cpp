@@ -13,7 +13,7 @@ void LineRenderer::Describe(Fields& f) {
 
 std::vector<RibbonRenderer::Point> LineRenderer::Path() const {
   std::vector<Point> path;
-  for (const Vec3 point : points) {
+  for (const Vec3& point : points) {
     const float along = float(path.size()) / std::max<size_t>(points.size() - 1, 1);
     path.push_back({worldSpace ? point : object()->TransformPoint(point), along});
   }

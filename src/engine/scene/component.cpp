@@ -11,7 +11,8 @@ namespace {
 
 struct Registry {
   std::unordered_map<std::type_index, ComponentType> byType;
-  std::unordered_map<std::string_view, ComponentType> byName;
+  // Points into the other, so that a class has one entry however it is looked up.
+  std::unordered_map<std::string_view, const ComponentType*> byName;
 };
 
 Registry& TheRegistry() {
@@ -20,7 +21,7 @@ Registry& TheRegistry() {
 }
 
 template <class Map, class Key>
-const ComponentType* Lookup(const Map& map, const Key& key) {
+const typename Map::mapped_type* Lookup(const Map& map, const Key& key) {
   const auto found = map.find(key);
   return found != map.end() ? &found->second : nullptr;
 }
@@ -28,12 +29,13 @@ const ComponentType* Lookup(const Map& map, const Key& key) {
 }  // namespace
 
 bool ComponentType::Register(const std::type_info& type, ComponentType entry) {
-  TheRegistry().byType.emplace(type, entry);
-  return TheRegistry().byName.emplace(entry.name, entry).second;
+  const ComponentType& stored = TheRegistry().byType.emplace(type, entry).first->second;
+  return TheRegistry().byName.emplace(entry.name, &stored).second;
 }
 
 const ComponentType* ComponentType::Find(std::string_view name) {
-  return Lookup(TheRegistry().byName, name);
+  const auto* entry = Lookup(TheRegistry().byName, name);
+  return entry ? *entry : nullptr;
 }
 
 const ComponentType* ComponentType::Find(const std::type_info& type) {
