@@ -1,5 +1,6 @@
 // The rules that the record's parts and its holder carry out.
 
+#include "data/config/config_const.h"
 #include "data/config/config_util.h"
 #include "data/config/game_design_param.h"
 #include "data/config/reward_design.h"
@@ -51,13 +52,13 @@ TEST_F(PlayerRecordTest, TheHuntKeepsItsWeekAndItsFreePlayUntilTheWeekTurns) {
   hunt.PlayTH();
 
   const int rows = GameDesign::Instance()._FileLumora_WeeklyTreasureHunt._SheetEvent_Line.totalData;
-  for (const int week : {0, 8 % rows, 15 % rows}) {
+  for (const int days : {0, 7, 14}) {
     for (int i = 0; i < 10; ++i) {  // Through every tenth of a second.
       clock.Advance(0.3);
       hunt.IsUnlocked();
-      EXPECT_EQ(hunt.Week, week);
+      EXPECT_EQ(hunt.Week, days == 0 ? 0 : (days + 1) % rows);
     }
-    EXPECT_EQ(hunt.IsFree(), week != 0);
+    EXPECT_EQ(hunt.IsFree(), days != 0);
     clock.Advance(7 * kDay);
   }
 
@@ -159,6 +160,16 @@ TEST_F(PlayerRecordTest, RealmsAndBuildingsFollowTheirProgress) {
   EXPECT_EQ(ConfigUtil::GetDesignBuildingInfoNext(1)->id, "1_0");
   EXPECT_EQ(ConfigUtil::GetBuildingNameByBuildIndex(11),
             ConfigUtil::GetDesignBuildingInfoNext(11)->name);
+}
+
+TEST_F(PlayerRecordTest, EveryRealmCostAndBuildingHasItsIcon) {
+  for (const WorldMap world : ConfigConst::ThemeOrder) {
+    Player().SetCurrentCultivateTheme(world);
+    for (int row = 0; row <= 9; ++row) {
+      EXPECT_TRUE(ConfigUtil::GetCurrentThemeCutivateConditionType(row).sprite);
+    }
+  }
+  for (int i = 0; i < ConfigConst::TempleNum; ++i) EXPECT_TRUE(ConfigUtil::GetBuildingSprite(i));
 }
 
 TEST(Config, FormatsTimesAndReadsDates) {

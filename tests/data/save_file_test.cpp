@@ -50,6 +50,10 @@ class SaveFileTest : public SaveTest {
     SaveTest::SetUp();
     StartHolder(file);
   }
+  void TearDown() override {
+    log::SetFilter(log::Level::Info);
+    SaveTest::TearDown();
+  }
 
   std::string Text() const { return ReadFile(file).value_or("no file"); }
   double SavedCoins() const { return Json::Parse(Text())["currentCoin"].AsDouble(); }

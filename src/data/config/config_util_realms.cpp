@@ -1,5 +1,6 @@
 // Realm costs and buildings.
 
+#include "core/resources/res_manager.h"
 #include "data/config/config_const.h"
 #include "data/config/config_util.h"
 #include "data/design/game_design.h"
@@ -10,7 +11,17 @@ namespace lumora::ConfigUtil {
 namespace {
 
 constexpr char kCoin[] = "coin", kStar[] = "star", kLuckyCoin[] = "ratestar";
-[[maybe_unused]] constexpr char kSpendReason[] = "建造";
+constexpr char kSpendReason[] = "建造";
+
+using enum ResManager::AtlasType;
+constexpr std::pair<ResManager::AtlasType, const char*> kProductIcons[ConfigConst::TempleNum] = {
+    {SMELT, ConfigConst::_SnowPath},    {PROMOTION, ConfigConst::_CoinPath},
+    {SMELT, ConfigConst::_LeafPath},    {COMMON, ConfigConst::_ScoreBuffPath},
+    {SMELT, ConfigConst::_SandPath},    {COMMON, ConfigConst::_EquipmentBuffPath},
+    {SMELT, ConfigConst::_MineralPath}, {COMMON, ConfigConst::_LabourBuffPath},
+    {SMELT, ConfigConst::_FeatherPath}, {COMMON, ConfigConst::_CoinBuffPath},
+    {SMELT, ConfigConst::_FlamePath},   {COMMON, ConfigConst::_RandomEquipmentBuffPath},
+};
 
 const design::Sheet<design::RealmStepRow>* StepsOf(WorldMap world) {
   const auto& file = GameDesign::Instance()._FileCultivate;
@@ -52,8 +63,11 @@ CultivateCondition GetCurrentThemeCutivateConditionType(int index) {
   return {row.type, row.count, GetConditionTypeSprite(row.type)};
 }
 
-Asset<Sprite> GetConditionTypeSprite(std::string_view /*type*/) {
-  return nullptr;  // TODO(later): the sprite.
+Asset<Sprite> GetConditionTypeSprite(std::string_view type) {
+  if (type == kCoin) return ResManager::LoadSprite(DAILY_REWARD, "icon_money_blue");
+  if (type == kStar) return ResManager::LoadSprite(DAILY_REWARD, "icon_star_cultivate");
+  if (type == kLuckyCoin) return ResManager::LoadSprite(COMMON, "lucky_coin_cultivate");
+  return nullptr;
 }
 
 void TryUseWealth(std::string_view type, int count, const std::function<void()>& OnSuccess) {
@@ -106,8 +120,10 @@ std::string GetBuildingNameByBuildIndex(int buildIndex) {
   return {};
 }
 
-Asset<Sprite> GetBuildingSprite(int /*buildIndex*/) {
-  return nullptr;  // TODO(later): the sprite.
+Asset<Sprite> GetBuildingSprite(int buildIndex) {
+  if (buildIndex < 0 || buildIndex >= ConfigConst::TempleNum) return nullptr;
+  const auto [atlas, name] = kProductIcons[buildIndex];
+  return ResManager::LoadSprite(atlas, name);
 }
 
 }  // namespace lumora::ConfigUtil
