@@ -1,6 +1,7 @@
 #include "engine/animation/particle_system.h"
 
 #include "engine/base/random.h"
+#include "engine/render/material.h"
 #include "engine/render/texture.h"
 #include "engine/scene/fields.h"
 #include "engine/scene/time.h"
@@ -101,14 +102,14 @@ DrawState ParticleSystem::drawState() const {
   state.texture = texture.get();
   state.blend = additive ? Blend::Additive : Blend::Alpha;
   state.fog = fog;
+  state.lit = material && material->shader == Shader::Lit;
   return state;
 }
 
 std::pair<Vec3, Vec3> ParticleSystem::Axes(const Particle& particle, Vec3 right, Vec3 up) const {
-  const float angle =
-      facing == Facing::Motion
-          ? std::atan2(-glm::dot(particle.velocity, right), glm::dot(particle.velocity, up))
-          : particle.angle * kDegToRad;
+  const float angle = facing == Facing::Motion ? std::atan2(-glm::dot(particle.velocity, right),
+                                                            glm::dot(particle.velocity, up))
+                                               : particle.angle * kDegToRad;
   const float cos = std::cos(angle), sin = std::sin(angle);
   return {(right * cos + up * sin) * (particle.size.x / 2),
           (up * cos - right * sin) * (particle.size.y / 2)};
@@ -126,6 +127,7 @@ void ParticleSystem::Draw(DrawList& list, const View& view) {
   const Vec3 right = facing == Facing::Ground ? emitter.right() : view.right;
   const Vec3 up = facing == Facing::Ground ? emitter.forward() : view.up;
   const DrawState state = drawState();
+  const Color tint = material ? color * material->color : color;
   for (Particle& particle : particles) {
     Vec3 centre = matrix * Vec4(particle.position, 1);
     if (worldSpace) {
@@ -134,7 +136,7 @@ void ParticleSystem::Draw(DrawList& list, const View& view) {
     particle.velocity = matrix * Vec4(particle.velocity, 0);
     particle.size *= scale;
     const auto [across, along] = Axes(particle, right, up);
-    list.AddBillboard(state, centre, across, along, particle.color * color);
+    list.AddBillboard(state, centre, across, along, particle.color * tint);
   }
 }
 

@@ -28,11 +28,12 @@ struct PixelRect {
   bool operator==(const PixelRect&) const = default;
 };
 
-// How triangles are drawn. They are never lit, and both of their sides show.
+// How triangles are drawn. Both of their sides show.
 struct DrawState {
   const Texture* texture = nullptr;  // None is white. It must outlive the frame.
   Blend blend = Blend::Alpha;
   bool grey = false;
+  bool lit = false;                // In the world only: as bright as level ground, so dim at night.
   bool fog = true;                 // In the world only.
   bool depthTest = true;           // In the world only; only opaque triangles write depth.
   Stencil stencil = Stencil::Off;  // On overlays only. Every frame starts marked with 0.

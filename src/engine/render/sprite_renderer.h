@@ -14,6 +14,7 @@ class SpriteRenderer : public Renderer {
   Asset<Texture> texture;
   Color color;
   Vec2 size{1};
+  Vec2 offset{0};  // Of its middle from the object, in its own plane.
   Blend blend = Blend::Alpha;
   bool billboard = false;  // Faces the camera, however its object is turned.
   bool fog = true;

@@ -8,6 +8,7 @@
 #include "platform/device.h"
 #include "platform/platform.h"
 #include "runner/main_character.h"
+#include "track/sky/cloud_config.h"
 
 namespace lumora {
 namespace {
@@ -56,7 +57,7 @@ void QualityManager::InitQualityLevel() {
 }
 
 void QualityManager::ActualSetQuality() {
-  // TODO(later): pass the level to CloudConfig::ConfigQualitySetting, when there is one.
+  if (CloudConfig::Instance) CloudConfig::Instance->ConfigQualitySetting(currentQualityLevel);
   render::SetQualityLevel(currentQualityLevel);
   EnableShadow(Player()._isShadow);
   log::Info("Quality level {}", currentQualityLevel);

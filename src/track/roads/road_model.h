@@ -130,6 +130,7 @@ class RoadModel : public Behaviour {
   WorldMap currentTheme = WorldMap::Mars;
   std::vector<std::shared_ptr<RoadPath>> _listPaths;
   std::vector<Ref<AutoObstacle>> _listAutoGenDecor;
+  RoutineHandle decorTask_;
 };
 
 // Picks among the narrow, middling and wide forms of something that is made to fit a road's end.

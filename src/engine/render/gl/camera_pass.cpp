@@ -11,6 +11,7 @@
 #include "engine/render/material.h"
 #include "engine/render/mesh.h"
 #include "engine/render/mesh_renderer.h"
+#include "engine/render/skybox.h"
 
 namespace lumora::gl {
 namespace {
@@ -98,7 +99,8 @@ void SetLighting(ViewBlock& block, const Environment& air, const Light* light, c
 }  // namespace
 
 void CameraPass::Draw(const Camera& camera, const Surface& target, const Settings& settings) {
-  const Environment& air = camera.environment ? *camera.environment : Environment::Current();
+  Environment air = camera.environment.value_or(Environment::Current());
+  if (const Ref<Skybox> own = camera.object()->Get<Skybox>()) air.skybox = own->material;
   const Light* light = LightFor(camera);
   view_ = camera.CurrentView();
   for (LodGroup* group : LodGroup::All()) group->Choose(view_);

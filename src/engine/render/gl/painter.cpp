@@ -156,6 +156,7 @@ void Painter::DrawCommand(const DrawList::Command& command, bool inWorld, bool f
   uint32_t features = kList;
   if (texture) features |= kTextured;
   if (fog && state.fog) features |= kFog;
+  if (inWorld && state.lit) features |= kLit;
   if (state.grey) features |= kGrey;
   if (state.stencil == Stencil::Write) features |= kCutOut;
   UseProgram(features, Upright(texture, {1, 1, 0, 0}), {SetBlend(state.blend), 0, 0});

@@ -63,7 +63,9 @@ void main() {
   glow = emission.rgb;
   hidden = effects.y;
 #endif
-#if defined(LIT)
+#if defined(LIT) && defined(LIST)
+  surface.rgb *= min(Light(vec3(0.0, 1.0, 0.0)), 1.0);
+#elif defined(LIT)
   mat3 cofactors = mat3(cross(row1.xyz, row2.xyz), cross(row2.xyz, row0.xyz), cross(row0.xyz, row1.xyz));
   vec3 n = normalize(normal.xyz * cofactors * sign(dot(row0.xyz, cofactors[0])));
   surface.rgb *= mix(Light(n), vec3(1.0), effects.x);

@@ -1,0 +1,7 @@
+#include "engine/render/skybox.h"
+
+namespace lumora {
+
+LUMORA_COMPONENT(Skybox);
+
+}  // namespace lumora
