@@ -46,7 +46,7 @@ bool InEndlessMode() { return DataCenter::Instance().CurrentGameMode() == GAME_M
 
 const char* RunType() {
   if (!InEndlessMode()) return "关卡模式";
-  return SegmentManager::_this->_isSpecialEvent ? "寻宝周赛" : "无尽模式";
+  return SegmentManager::_this && SegmentManager::_this->_isSpecialEvent ? "寻宝周赛" : "无尽模式";
 }
 
 int LevelPercent() {
