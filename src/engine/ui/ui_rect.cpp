@@ -8,11 +8,11 @@ namespace lumora {
 namespace {
 
 constexpr std::pair<std::string_view, Vec4> kSpots[] = {
-    {"center", {.5, .5, .5, .5}},  {"top", {.5, 1, .5, 1}},      {"bottom", {.5, 0, .5, 0}},
-    {"left", {0, .5, 0, .5}},      {"right", {1, .5, 1, .5}},    {"topLeft", {0, 1, 0, 1}},
-    {"topRight", {1, 1, 1, 1}},    {"bottomLeft", {0, 0, 0, 0}}, {"bottomRight", {1, 0, 1, 0}},
-    {"fill", {0, 0, 1, 1}},        {"fillX", {0, .5, 1, .5}},    {"fillY", {.5, 0, .5, 1}},
-    {"fillTop", {0, 1, 1, 1}},     {"fillBottom", {0, 0, 1, 0}}, {"fillLeft", {0, 0, 0, 1}},
+    {"center", {.5, .5, .5, .5}}, {"top", {.5, 1, .5, 1}},      {"bottom", {.5, 0, .5, 0}},
+    {"left", {0, .5, 0, .5}},     {"right", {1, .5, 1, .5}},    {"topLeft", {0, 1, 0, 1}},
+    {"topRight", {1, 1, 1, 1}},   {"bottomLeft", {0, 0, 0, 0}}, {"bottomRight", {1, 0, 1, 0}},
+    {"fill", {0, 0, 1, 1}},       {"fillX", {0, .5, 1, .5}},    {"fillY", {.5, 0, .5, 1}},
+    {"fillTop", {0, 1, 1, 1}},    {"fillBottom", {0, 0, 1, 0}}, {"fillLeft", {0, 0, 0, 1}},
     {"fillRight", {1, 0, 1, 1}}};
 
 Vec4 NamedSpot(const Node& name) {
@@ -50,7 +50,7 @@ void UiRect::OnLoaded() {
     const Vec2 low{inset->x, inset->w}, high{inset->z, inset->y};  // Left, top, right, bottom.
     if (anchors().size() == Vec2(0)) anchors_.span = {Vec2(0), Vec2(1)};
     sizeDelta_ = -low - high;
-    SetAnchoredPosition(low + sizeDelta_ * pivot());
+    at_ = at_.value_or(Vec2(0)) + low + sizeDelta_ * pivot();
   }
   if (const std::optional<Vec2> at = std::exchange(at_, {})) SetAnchoredPosition(*at);
   Realign(ParentRect());
