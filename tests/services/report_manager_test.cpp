@@ -25,7 +25,7 @@ class ReportManagerTest : public SaveTest {
 // One line for each call below. SLOT is the configured slot, and ROLE the runner's name and skin.
 constexpr char kWireFormat[] =
     R"(gt_log_in {"play_lev":5,"scene_id":2,"max_play_lev":8}
-gt_init_info {"role_id":0,ROLE,"role_pet":"be_null","level_id":5}
+gt_init_info {"role_id":34,ROLE,"role_pet":"be_null","level_id":5}
 gt_ad_request {"ad_type":"reward_video","rit_id":SLOT}
 gt_ad_send {"ad_type":"reward_video","rit_id":SLOT,"ad_code":"200"}
 gt_ad_button_show {"ad_type":"reward_video","ad_position_type":"a","ad_position":"b","rit_id":SLOT}
@@ -65,6 +65,7 @@ TEST_F(ReportManagerTest, EveryEventHasItsMembersInOrder) {
   Player()._current_max_level_mode_lvl = 7;
   Player().SetCurrentCultivateTheme(WorldMap::Ice);
   Player().SetStar(28);
+  Player().indexPetChossing = -1;
   DataCenter::Instance().SetCurrentGameMode(GAME_MODE::LEVEL_BASE);
   DataCenter::Instance().SetLevelMaxDistance(1000);
   DataCenter::Instance().SetLevelDistance(999);
@@ -107,8 +108,8 @@ TEST_F(ReportManagerTest, EveryEventHasItsMembersInOrder) {
 
   const std::pair<std::string, std::string> variables[] = {
       {"SLOT", std::to_string(ConfigConst::Ad_id())},
-      {"ROLE", fmt::format(R"("role_name":"{}","role_skin":"0-0")",
-                           LocalizedResourcesManager::Instance().GetCharacterName(0))}};
+      {"ROLE", fmt::format(R"("role_name":"{}","role_skin":"34-0")",
+                           LocalizedResourcesManager::Instance().GetCharacterName(34))}};
   std::string expected = kWireFormat;
   for (const auto& [name, value] : variables) {
     for (size_t at; (at = expected.find(name)) != expected.npos;) {
@@ -125,7 +126,8 @@ TEST_F(ReportManagerTest, ProgressWithoutALengthToDivideBy) {
   DataCenter::Instance().SetLevelMaxDistance(0);
   DataCenter::Instance().SetLevelDistance(50);
   for (const auto& [mode, start] :
-       {std::pair{GAME_MODE::LEVEL_BASE, R"(gt_progress {"type":"关卡模式","level":1,"progress":0,)"},
+       {std::pair{GAME_MODE::LEVEL_BASE,
+                  R"(gt_progress {"type":"关卡模式","level":1,"progress":0,)"},
         {GAME_MODE::ENDLESS, R"(gt_progress {"type":"无尽模式","level":1,"progress":-1,)"}}) {
     DataCenter::Instance().SetCurrentGameMode(mode);
     report.Progress(1, 0, 0, 0);

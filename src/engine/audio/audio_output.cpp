@@ -25,11 +25,13 @@ constexpr int kMusicFadeInMilliseconds = 30;
 constexpr int kHeadroom = 3;
 constexpr int kMixVolume = MIX_MAX_VOLUME / kHeadroom;
 constexpr float kKnee = 0.7f;
+constexpr float kCeiling = 0.95f;
 
 float SoftCeiling(float sample) {
   const float excess = std::abs(sample) - kKnee;
   if (excess <= 0) return sample;
-  return std::copysign(kKnee + (1 - kKnee) * std::tanh(excess / (1 - kKnee)), sample);
+  constexpr float kRoom = kCeiling - kKnee;
+  return std::copysign(kKnee + kRoom * std::tanh(excess / kRoom), sample);
 }
 
 class MixerOutput : public AudioOutput {
