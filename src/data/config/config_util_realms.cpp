@@ -6,6 +6,7 @@
 #include "data/design/game_design.h"
 #include "data/save/player_record.h"
 #include "services/analytics/report_manager.h"
+#include "core/ui/dialog/ui_panel_dialog.h"
 
 namespace lumora::ConfigUtil {
 namespace {
@@ -50,8 +51,11 @@ const design::BuildingRow* FindBuildingRow(int buildIndex, int levelsAhead) {
   return row == rows.end() ? nullptr : &*row;
 }
 
-void ExplainShortage(std::string_view /*type*/) {
-  // TODO(later): open the shared dialog.
+void ExplainShortage(std::string_view type) {
+  using enum UIPanelDialog::TypePromotion;
+  if (type == kCoin) return UIPanelDialog::Offer("金币不足", Coin, "养成建造");
+  if (type == kStar) return UIPanelDialog::Offer("星星不足", Star, "养成建造");
+  UIPanelDialog::Open({.title = "幸运币不足", .body = "请去关卡模式赚取更多幸运币！"});
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include "platform/settings.h"
 #include "services/analytics/report_manager.h"
 #include "services/audio/sound_back_ground_manager.h"
+#include "core/ui/dialog/ui_panel_dialog.h"
 
 namespace lumora {
 namespace {
@@ -113,7 +114,7 @@ class PlatformAdsController::RewardVideoAdListener : public VideoLoadListener {
     ReportManager::Instance().AdSend(fmt::format("ERRORCODE: {} MESSAGE: {}", code, message));
     log::Info("OnRewardError: {}", message);
     // The player did not ask for a preload, and is not troubled when one fails.
-    // TODO(later): the dialog: if (!IsPreload()) Notice("广告加载失败", "请检查网络连接设置");
+    if (!IsPreload()) UIPanelDialog::Notice("广告加载失败", "请检查网络连接设置");
   }
 
   void OnRewardVideoAdLoad(std::shared_ptr<RewardedVideo> ad) override {

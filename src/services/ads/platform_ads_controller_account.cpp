@@ -4,6 +4,7 @@
 #include "platform/game_sdk.h"
 #include "platform/platform.h"
 #include "services/ads/platform_ads_controller.h"
+#include "core/ui/dialog/ui_panel_dialog.h"
 
 namespace lumora {
 
@@ -36,7 +37,7 @@ class PlatformAdsController::DeviceRealNameVerifiedInfoCallback : public DeviceR
   void OnFail(const SdkResult& result) override {
     log::Info("get device Verified info OnFail:{},errmsg:{}", result.errorNumber,
               result.errorMessage);
-    // TODO(later): the dialog: Notice("获取实名信息失败", "获取实名信息失败：:" + result.errorMessage);
+    UIPanelDialog::Notice("获取实名信息失败", "获取实名信息失败：:" + result.errorMessage);
   }
 };
 

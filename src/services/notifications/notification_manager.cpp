@@ -5,6 +5,7 @@
 #include "data/save/save_game.h"
 #include "platform/notifications.h"
 #include "platform/platform.h"
+#include "core/ui/dialog/ui_panel_dialog.h"
 
 namespace lumora {
 namespace {
@@ -30,7 +31,7 @@ void NotificationManager::AskTHPush() { Ask("订阅通知，我们在免费次�
 void NotificationManager::Ask(const std::string& question) {
   const DateTime now = NetTime::NowCurrentTimeZone();
   if (Player().isShowAskNotify || (now - Player().LastAskNotifyTime).days() < 1) return;
-  log::Info("{}", question);  // TODO(later): the dialog "推送通知", of kind Ask_Push_Notify.
+  UIPanelDialog::Open({.title = "推送通知", .body = question, .typeDialog = UIPanelDialog::TypeDialog::Ask_Push_Notify});
   Player().LastAskNotifyTime = now;
 }
 
