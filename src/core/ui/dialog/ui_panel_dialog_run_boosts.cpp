@@ -18,12 +18,15 @@ struct UIPanelDialog::RunBoost {
   VideoOffer video;
 };
 
-const UIPanelDialog::RunBoost UIPanelDialog::kHeadStart{
-    "SellectRun/HeadStart", &SaveGame::DataSaveDetailNew::_numHeadStart, &DataCenter::IsHeadStartOn,
-    {"解锁物品", "初始加速", 5}};
+const UIPanelDialog::RunBoost UIPanelDialog::kHeadStart{"SellectRun/HeadStart",
+                                                        &SaveGame::DataSaveDetailNew::_numHeadStart,
+                                                        &DataCenter::IsHeadStartOn,
+                                                        {"解锁物品", "初始加速", 5}};
 const UIPanelDialog::RunBoost UIPanelDialog::kDoubleScore{
-    "SellectRun/DoubleScore", &SaveGame::DataSaveDetailNew::_numDoubleScore,
-    &DataCenter::IsDoubleScoreOn, {"解锁物品", "双倍得分", 6}};
+    "SellectRun/DoubleScore",
+    &SaveGame::DataSaveDetailNew::_numDoubleScore,
+    &DataCenter::IsDoubleScoreOn,
+    {"解锁物品", "双倍得分", 6}};
 
 void UIPanelDialog::PrepareRunBoosts() {
   At("SellectRun")->SetActive(true);
@@ -55,16 +58,19 @@ void UIPanelDialog::ToggleBoost(const RunBoost& boost) {
 void UIPanelDialog::OnClickBtnHeadStart() {
   const bool wasOn = DataCenter::Instance().IsHeadStartOn;
   ToggleBoost(kHeadStart);
-  if (wasOn && !DataCenter::Instance().IsHeadStartOn) MainCharacter::_this->ResetBoost();
+  if (wasOn && !DataCenter::Instance().IsHeadStartOn) {
+    // TODO(later): MainCharacter::_this->ResetBoost();
+  }
 }
 
 void UIPanelDialog::OnClickBtnDoubleScore() { ToggleBoost(kDoubleScore); }
 
 void UIPanelDialog::OnClickBtnRun() {
   Close();
-  GameManagerConrol::Instance->StartGameEndless();
-  GameManagerConrol::SpendChosenBoosts();
-  // TODO(later): UIManager::Instance().OpenWindow(UIWindowType::InGame, {UIWindowInGame::INGAME_WINDOW_TYPE::ENDLESS});
+  // TODO(later): GameManagerConrol::Instance->StartGameEndless();
+  // TODO(later): GameManagerConrol::SpendChosenBoosts();
+  // TODO(later): UIManager::Instance().OpenWindow(UIWindowType::InGame,
+  // {UIWindowInGame::INGAME_WINDOW_TYPE::ENDLESS});
   UIManager::Instance().CloseUIPanel(UIPanelType::Menu);
 }
 
