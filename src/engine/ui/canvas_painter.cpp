@@ -74,6 +74,7 @@ void PaintCanvases(DrawList& list) {
     if (!item.graphic || item.alpha < kInvisible || pixelsPerUnit == 0) continue;
     painted.Clear();
     Guarded([&] { item.graphic->Paint(painted, item.rect, pixelsPerUnit); });
+    item.graphic->onPainted(painted.vertices());
     Place(item, painted, batches);
   }
   for (const Batch& batch : batches) list.Add(batch.state, batch.vertices, batch.indices);

@@ -1,12 +1,17 @@
 // The base of whatever draws on a canvas. It covers its object's rectangle.
 #pragma once
 
+#include <span>
+
+#include "engine/base/signal.h"
 #include "engine/scene/component.h"
 #include "engine/ui/rect.h"
 
 namespace lumora {
 
 class DrawList;
+struct DrawState;
+struct DrawVertex;
 
 class Graphic : public Component {
  public:
@@ -21,10 +26,10 @@ class Graphic : public Component {
   bool blocks = false;
   // Under a Mask, shows outside its shape rather than inside.
   bool outsideMask = false;
+  Signal<std::span<const DrawVertex>> onPainted;
 };
 
 // A quad of a texture; `uv.min` belongs to the bottom left corner of `area`.
-struct DrawState;
 void AddRect(DrawList& list, const DrawState& state, const Rect& area, const Rect& uv, Color color);
 inline constexpr Rect kWholeTexture{{0, 1}, {1, 0}};
 

@@ -1,0 +1,16 @@
+#include "core/resources/return_to_pool.h"
+
+#include "engine/tween/tween.h"
+
+namespace lumora {
+
+LUMORA_COMPONENT(ReturnToPool);
+
+Routine ReturnToPool::Expire() {
+  co_await Seconds(_delayReturn - timeEffect);
+  tween::Scale(object(), Vec3{0}, timeEffect, Ease::Linear).OnComplete([effect = object()] {
+    Destroy(effect);
+  });
+}
+
+}  // namespace lumora
