@@ -25,8 +25,10 @@ class CoinObstacle : public Behaviour {
   int _currentIndexSegment = 0;  // its road's spawn index
 
  private:
-  Routine PlayAnimMagnus();
-  Routine PlayAnimMagnusItems();
+  Routine Fly();
+  // The quick snap of a coin that was run into, and the chase of one that the magnet drew.
+  Routine PlayAnimMagnus(Ref<Object> runner);
+  Routine PlayAnimMagnusItems(Ref<Object> runner);
 
   float SpeedMagnus = 30;
   float SpeedAdd = 2;

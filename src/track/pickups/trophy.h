@@ -31,10 +31,11 @@ class Trophy : public Behaviour {
  private:
   void Update() override;
   bool BelongsInRun() const;
-  Routine StarTake();
-  Routine FlyTake();
-  void FinishTake();
+  Routine Take(ItemConfig::TypeItem type, int rateStarID);
+  Routine FlyToRunner(float lift);
+  void ShowBurst();
 
+  RoutineHandle take_;
   bool discarded_ = false;
 };
 

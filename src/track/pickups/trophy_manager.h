@@ -4,10 +4,10 @@
 #include <array>
 
 #include "engine/scene/behaviour.h"
+#include "track/pickups/item_config.h"
 
 namespace lumora {
 
-class ItemConfig;
 class Trophy;
 
 class TrophyManager : public Behaviour {
@@ -36,7 +36,7 @@ class TrophyManager : public Behaviour {
 
   // True when a pickup was placed.
   bool AddTrophy(Ref<ItemConfig> item, Vec3 position, int segmentIndex);
-  void OnTakeTrophy(const ItemConfig& item);
+  void OnTakeTrophy(ItemConfig::TypeItem type, int rateStarID = 1);
   // Removes the pickups of one road, and of all unless a game is starting.
   void Destroy(int segmentIndex);
   void ReSpawn(bool starGame);

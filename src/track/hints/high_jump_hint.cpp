@@ -1,0 +1,7 @@
+#include "track/hints/high_jump_hint.h"
+
+namespace lumora {
+
+LUMORA_COMPONENT(HighJumpHint);
+
+}  // namespace lumora
