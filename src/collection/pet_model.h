@@ -11,7 +11,7 @@ namespace lumora {
 
 class Animator;
 class MeshRenderer;
-struct Material;
+class Material;
 
 class PetModel : public Component {
  public:

@@ -10,7 +10,7 @@
 namespace lumora {
 
 class SpriteAtlas;
-struct Sprite;
+class Sprite;
 
 class ShardManager : public Behaviour {
  public:

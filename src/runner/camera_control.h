@@ -32,8 +32,8 @@ class CameraControl : public Behaviour {
 
   // Takes the camera's offset and pitch from where the scene put it.
   void Init();
-  void BeginRotate() { Enter(cameraStateBegin, 0); }
-  void StartFollow() { Enter(cameraStateChase, 0); }
+  void BeginRotate() { Enter(cameraStateBegin, kStarting); }
+  void StartFollow() { Enter(cameraStateChase, kStarting); }
   void SetCameraFollow() { _cameraState = cameraStateFollow; }
   void Die(bool isMove);
   void EndIntroMode() { Die(false); }
@@ -41,8 +41,8 @@ class CameraControl : public Behaviour {
   void SetEndLevel(MainCharacter::enumTypeDie type);
   void SetStartEndLevel();
   void SetStartNormal();
-  void StartHitBossCamera();
-  void ExitHitBossCamera();
+  void StartHitBossCamera() { Enter(cameraHitBoss, kStarting); }
+  void ExitHitBossCamera() { Enter(cameraHitBoss, kReturning); }
   void UpdateFollowLevelMode();
 
   enumCameraState state() const { return _cameraState; }
@@ -64,6 +64,10 @@ class CameraControl : public Behaviour {
   float maxRoateSpeedInAngle = 10;
 
  private:
+  // The steps inside a state.
+  static constexpr int kWaiting = -1, kStarting = 0, kUnderWay = 1, kClosingIn = 2;
+  static constexpr int kReturning = 10, kOver = 11;
+
   // The pull-back at the end of a hunt.
   struct varEffectDie {
     float speedMove = 0;

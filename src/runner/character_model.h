@@ -10,7 +10,7 @@ namespace lumora {
 
 class Animator;
 class MeshRenderer;
-struct Material;
+class Material;
 
 class CharacterModel : public Behaviour {
  public:

@@ -297,7 +297,7 @@ class MainCharacter : public Behaviour {
   void UpdateHeadStart();
   void ScoreHeadStart(float z);
   void AbortHeadStart();
-  Routine RampTimeScale(float to);
+  Routine RampTimeScale(float from, float to);
   void UpdateSlowMotion();
   void SetPauseSloMo();
   void ResumePauseSlomo();

@@ -10,7 +10,7 @@ namespace lumora {
 
 class Animator;
 class CoolDownButton;
-struct Sprite;
+class Sprite;
 
 class TestInputClick : public Behaviour {
  public:
@@ -61,6 +61,7 @@ class TestInputClick : public Behaviour {
   void ReadTouches();
   void Press(Side& side);
   void Release(Side& side);
+  void ReleaseBoth();
   static void SetPressed(Side& side, bool pressed);
   static void SetOpen(Side& side, bool open);
 

@@ -5,6 +5,7 @@
 
 #include <sstream>
 
+#include "data/save/player_record.h"
 #include "engine/base/date_time.h"
 #include "engine/base/files.h"
 #include "engine/base/log.h"
@@ -25,7 +26,15 @@ PlayTest::PlayTest() {
   options.now = "2026-03-04T12:00:00Z";
 }
 
-void PlayTest::Launch() {
+void PlayTest::LaunchPastTutorial(const std::function<void()>& editSave) {
+  Launch([&] {
+    Player().FinishTutorialLevel = true;
+    for (auto& step : Player().tutorialCompleteData) step.isComplete = true;
+    if (editSave) editSave();
+  });
+}
+
+void PlayTest::Launch(const std::function<void()>& editSave) {
   observer_ = log::AddObserver([this](log::Level level, std::string_view line) {
     const auto expected = [&](const std::string& text) { return line.find(text) != line.npos; };
     if (level == log::Level::Error && std::ranges::none_of(expectedErrors_, expected)) {
@@ -34,6 +43,10 @@ void PlayTest::Launch() {
   });
   driver = std::make_unique<Driver>(options);
   if (options.launch.firstScene != LaunchOptions().firstScene) return;
+  if (editSave) {
+    driver->WaitUntil([] { return SaveGame::_this && SaveGame::_this->IsLoaded(); }, kLongestBoot);
+    editSave();
+  }
   if (!driver->WaitUntil([this] { return State()["loaded"].AsBool(); }, kLongestBoot)) {
     throw Fault("the game did not load");
   }

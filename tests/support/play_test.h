@@ -16,7 +16,10 @@ class PlayTest : public testing::Test {
   void TearDown() override { Quit(); }
 
   // Starts the game and waits until the loading screen has gone.
-  void Launch();
+  // `editSave` is given the record as soon as it has been loaded.
+  void Launch(const std::function<void()>& editSave = {});
+  // The same with the opening and every lesson behind the player.
+  void LaunchPastTutorial(const std::function<void()>& editSave = {});
   // A normal quit, which saves.
   void Quit();
   void InOwnProcess(const std::function<void()>& launch);

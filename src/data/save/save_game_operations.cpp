@@ -1,5 +1,6 @@
 // The operations on the record that the runner, the run flow and the screens share.
 
+#include "collection/pet_skill_factory.h"
 #include "data/config/config_const.h"
 #include "data/design/game_design.h"
 #include "data/save/player_record.h"
@@ -128,9 +129,9 @@ int SaveGame::FindOwnedCharacter(int from) const {
 void SaveGame::SetPetChoosing(int index) {
   std::vector<Pets>& pets = dataSaveDetail->_listPet;
   LUMORA_ASSERT(index >= -1 && index < std::ssize(pets));
-  // TODO(later): PetSkillFactory::DestroyPetSkill(dataSaveDetail->indexPetChossing);
+  PetSkillFactory::DestroyPetSkill(dataSaveDetail->indexPetChossing);
   dataSaveDetail->indexPetChossing = index;
-  // TODO(later): PetSkillFactory::CreatePetSkill(index);
+  PetSkillFactory::CreatePetSkill(index);
   for (Pets& pet : pets) {
     if (pet._state == PetState::chossing) pet._state = PetState::bough;
   }

@@ -32,6 +32,7 @@ class Rigidbody : public Component {
   void MovePosition(Vec3 position) { goal_ = position; }
   // Acts for the next step alone.
   void AddForce(Vec3 force) { force_ += force; }
+  Vec3 force() const { return force_; }
   void AddImpulse(Vec3 impulse) { velocity += impulse / mass; }
   // Drops the velocity and whatever force or move is waiting.
   void Halt();

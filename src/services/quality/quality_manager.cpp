@@ -73,7 +73,7 @@ void QualityManager::EnableShadow(bool newEnable) {
   Player()._isShadow = newEnable;
   const render::Shadows shadows = IsHighQuality() ? render::Shadows::Soft : render::Shadows::Hard;
   render::SetShadowMode(newEnable ? shadows : render::Shadows::None);
-  // TODO(later): if (MainCharacter::_this) MainCharacter::_this->UpdateShadow(newEnable);
+  if (MainCharacter::_this) MainCharacter::_this->UpdateShadow(newEnable);
 }
 
 void QualityManager::ReverseShadow() { EnableShadow(!Player()._isShadow); }

@@ -1,0 +1,17 @@
+#include "data/save/daily_quests.h"
+
+#include "data/save/player_record.h"
+
+namespace lumora {
+
+void AdvanceDailyQuests(SaveGame::QuestNew::QuestTypeNew kind, int amount) {
+  for (SaveGame::QuestNew& quest : Player()._questNew) {
+    if (quest._currentQuest != kind) continue;
+    if (quest._currentProgressNum < quest._currentProgressNeed) quest._currentProgressNum += amount;
+    if (quest._currentProgressNum >= quest._currentProgressNeed) {
+      quest._currentState = SaveGame::QuestNew::QuestState::_Finish;
+    }
+  }
+}
+
+}  // namespace lumora
