@@ -81,7 +81,7 @@ List<T> Placed(List<T>& active) {
 template <class Counts>
 std::vector<Vec3> Spots(const Object& group, const std::vector<Vec3>& points, Counts counts) {
   std::vector<Vec3> spots;
-  for (const Vec3 point : points) spots.push_back(group.TransformPoint(point));
+  for (const Vec3& point : points) spots.push_back(group.TransformPoint(point));
   if (!points.empty()) return spots;
   for (const Object* child : group.children()) {
     if (counts(*child)) spots.push_back(child->position());

@@ -13,7 +13,7 @@ void WeaponGroup::Describe(Fields& f) {
 }
 
 void WeaponGroup::Init(int segmentIndex) {
-  for (const Vec3 spot : pool::Spots(*object(), weaponPosList)) {
+  for (const Vec3& spot : pool::Spots(*object(), weaponPosList)) {
     WeaponPool::_this->SpawnWeapon(spot, segmentIndex);
   }
   object()->SetActive(false);

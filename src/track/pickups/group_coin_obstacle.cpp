@@ -16,7 +16,7 @@ void GroupCoinObstacle::Init(int segmentIndex) {
   const auto untagged = [](const Object& child) {
     return child.tag.empty() || child.tag == "Untagged";
   };
-  for (const Vec3 spot : pool::Spots(*object(), coinPosList, untagged)) {
+  for (const Vec3& spot : pool::Spots(*object(), coinPosList, untagged)) {
     CoinPool::_this->SpawnCoin(spot, MagnusRadius, this, segmentIndex, IsEnableTrickShotGold);
   }
   object()->SetActive(false);

@@ -15,7 +15,7 @@ void MapItemsGroup::Describe(Fields& f) {
 
 void MapItemsGroup::Init(int segmentIndex) {
   MapIndex = TextureManager::Instance->GetMapIndex();
-  for (const Vec3 spot : pool::Spots(*object(), MapItemsPosList)) {
+  for (const Vec3& spot : pool::Spots(*object(), MapItemsPosList)) {
     MapItemsPool::_this->SpawnMapItems(spot, segmentIndex);
   }
   object()->SetActive(false);

@@ -237,7 +237,7 @@ class Surveyor {
   }
 
   void Boulders(PlanLine& line) {
-    for (const Vec3 at : Points(line)) {
+    for (const Vec3& at : Points(line)) {
       // Quarter turns keep the footprint, and keep neighbours from looking alike.
       const float turn = road_.obstacles.size() * 3 % 4 * 90;
       road_.obstacles.push_back({line.verb() == "rock" ? "Rock" : "Pillar", at, 1, turn});
@@ -322,7 +322,7 @@ class Surveyor {
   }
 
   void Sandfall(PlanLine& line) {
-    for (const Vec3 at : Points(line)) {
+    for (const Vec3& at : Points(line)) {
       road_.sandfalls.push_back(at);
       road_.zones.push_back({"SandFallColide", at, kSandfallWidth});
     }
@@ -330,7 +330,7 @@ class Surveyor {
 
   void Put(PlanLine& line) {
     const std::string name = line.Word();
-    for (const Vec3 at : Points(line)) {
+    for (const Vec3& at : Points(line)) {
       (line.verb() == "put" ? road_.props : road_.marks).push_back({name, at});
     }
   }

@@ -108,7 +108,7 @@ class TemplateWriter {
       if (obstacle.turn != 0) holder.Set("rotation", kUp * obstacle.turn);
       holder.Set("ObstacleGenModel", Node::Map({{"ModelGen", "@Obstacles/" + obstacle.kind}}));
     }
-    for (const Vec3 at : road_.sandfalls) {
+    for (const Vec3& at : road_.sandfalls) {
       children_.Add(At("Sandfall", at))
           .Set("ObstacleGenModelParticalSystem",
                Node::Map({{"ModelGen", "@Prefabs/Track/Sandfall"}}));
@@ -121,10 +121,10 @@ class TemplateWriter {
 
   void AddZones() {
     for (const RoadLayout::Zone& zone : road_.zones) {
-      Node& trigger = children_.Add(
-          zone.width > 0 ? Trigger(zone.tag, zone.at + kUp * kNarrowZoneHeight / 2.f,
-                                   {zone.width, kNarrowZoneHeight, 1})
-                         : Trigger(zone.tag, zone.at + kUp * kZoneLift, kZoneSize));
+      Node& trigger =
+          children_.Add(zone.width > 0 ? Trigger(zone.tag, zone.at + kUp * kNarrowZoneHeight / 2.f,
+                                                 {zone.width, kNarrowZoneHeight, 1})
+                                       : Trigger(zone.tag, zone.at + kUp * kZoneLift, kZoneSize));
       if (zone.lesson.empty()) continue;
       trigger.Set("TutorialEvent", Node::Map({{"StateTutorial", zone.lesson}}));
     }
@@ -132,9 +132,10 @@ class TemplateWriter {
     float lowest = 0;
     for (const auto& platform : road_.platforms) lowest = std::min(lowest, platform.start.y);
     const float start = road_.platforms.front().start.z;
-    children_.Add(Trigger("EventMissPlatform",
-                          {0, lowest - kFallZoneDepth - kFallZoneSize.y / 2, (start + road_.end) / 2},
-                          kFallZoneSize + kForward * (road_.end - start)));
+    children_.Add(
+        Trigger("EventMissPlatform",
+                {0, lowest - kFallZoneDepth - kFallZoneSize.y / 2, (start + road_.end) / 2},
+                kFallZoneSize + kForward * (road_.end - start)));
   }
 
   void AddCoins() {

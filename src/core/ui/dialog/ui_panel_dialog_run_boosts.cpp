@@ -6,6 +6,7 @@
 #include "data/save/player_record.h"
 #include "engine/base/format.h"
 #include "runner/main_character.h"
+#include "screens/hud/ui_window_in_game.h"
 #include "services/ads/video_offer.h"
 #include "services/analytics/report_manager.h"
 
@@ -59,7 +60,7 @@ void UIPanelDialog::OnClickBtnHeadStart() {
   const bool wasOn = DataCenter::Instance().IsHeadStartOn;
   ToggleBoost(kHeadStart);
   if (wasOn && !DataCenter::Instance().IsHeadStartOn) {
-    // TODO(later): MainCharacter::_this->ResetBoost();
+    MainCharacter::_this->ResetBoost();
   }
 }
 
@@ -67,10 +68,10 @@ void UIPanelDialog::OnClickBtnDoubleScore() { ToggleBoost(kDoubleScore); }
 
 void UIPanelDialog::OnClickBtnRun() {
   Close();
-  // TODO(later): GameManagerConrol::Instance->StartGameEndless();
-  // TODO(later): GameManagerConrol::SpendChosenBoosts();
-  // TODO(later): UIManager::Instance().OpenWindow(UIWindowType::InGame,
-  // {UIWindowInGame::INGAME_WINDOW_TYPE::ENDLESS});
+  GameManagerConrol::Instance->StartGameEndless();
+  GameManagerConrol::SpendChosenBoosts();
+  UIManager::Instance().OpenWindow(UIWindowType::InGame,
+                                   {UIWindowInGame::INGAME_WINDOW_TYPE::ENDLESS});
   UIManager::Instance().CloseUIPanel(UIPanelType::Menu);
 }
 
