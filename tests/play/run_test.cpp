@@ -4,12 +4,12 @@
 #include "core/ui/ui_manager.h"
 #include "data/save/player_record.h"
 #include "engine/input/input.h"
-#include "engine/physics/rigidbody.h"
+#include "engine/physics/physics_world.h"
 #include "runner/bird_follow.h"
 #include "runner/camera_control.h"
-#include "runner/character_model.h"
 #include "runner/test_input_click.h"
 #include "screens/hud/ui_window_in_game.h"
+#include "support/allocation_counter.h"
 #include "support/play_test.h"
 #include "track/segments/segment_manager.h"
 
@@ -196,6 +196,27 @@ TEST_F(RunTest, BoostsWorkAndAreHeldByAPauseAndEndedByADeath) {
   Wait(1);
   EXPECT_EQ(Time::scale(), 1);
   EXPECT_FALSE(run().IsTimeShiftOn() || run().IsCoinMagnetOn() || run().IsInvincibleOn());
+}
+
+TEST_F(RunTest, ThePhysicsStepAllocatesNothing) {
+  LaunchPastTutorial();
+  Start("hunt");
+  Crash();
+  Revive(Variant::WEEKLY_GAME);
+  Wait(0.2);
+  const float from = at().z;
+  const size_t before = AllocationCount();
+  for (int step = 0; step < 120; ++step) {
+    Time::BeginFrame(Time::step());
+    PhysicsWorld::BeginSteps();
+    while (Time::TakeStep()) {
+      Behaviour::TickAll(Behaviour::kFixedUpdate);
+      PhysicsWorld::Step();
+    }
+    PhysicsWorld::EndSteps();
+  }
+  EXPECT_EQ(AllocationCount(), before);
+  EXPECT_GT(at().z, from + 40) << "it has to cross from tile to tile";
 }
 
 TEST_F(RunTest, AFallOutlastsAPause) {
