@@ -21,6 +21,7 @@ void PetSkillFactory::CreatePetSkill(int petId) { ForEachSkill(petId, ActivePetS
 void PetSkillFactory::DestroyPetSkill(int petId) { ForEachSkill(petId, UnactivePetSkill); }
 
 void PetSkillFactory::ActivePetSkill(int skillId, float value) {
+  if (skillId == -1) return;  // An empty slot.
   auto& table = Player().PetSkillValue;
   if (size_t(skillId) >= table.size()) return log::Error("there is no pet skill {}", skillId);
   table[skillId] = value;

@@ -18,8 +18,8 @@ TEST_F(PetSkillTest, TheTableHoldsOnlyTheEquippedPetsSkills) {
     SaveGame::_this->SetPetChoosing(index);
     std::vector<float> expected = none;
     expected[pets[index].skill_1] = pets[index].skill_1_lvl;
-    expected[pets[index].skill_2] = pets[index].skill_2_lvl;
-    expected[pets[index].skill_3] = pets[index].skill_3_lvl;
+    if (pets[index].skill_2 >= 0) expected[pets[index].skill_2] = pets[index].skill_2_lvl;
+    if (pets[index].skill_3 >= 0) expected[pets[index].skill_3] = pets[index].skill_3_lvl;
     EXPECT_EQ(Player().PetSkillValue, expected) << "pet " << index;
   }
   SaveGame::_this->SetPetChoosing(-1);
@@ -27,6 +27,9 @@ TEST_F(PetSkillTest, TheTableHoldsOnlyTheEquippedPetsSkills) {
 }
 
 TEST_F(ShardTest, TheRoadListKeepsOneCharacterOfEachRarityUntilItIsOwned) {
+  // No character of the shipped tables drops on roads.
+  auto& characters = GameDesign::Instance()._FileLumora_Character._SheetCharacter;
+  for (const auto& row : characters) const_cast<design::CharacterRow&>(row).type = 5;
   ShardManager::RefreshShardSpawnData();
   ASSERT_FALSE(Player()._listShardSpawn->empty());
   const int first = Player()._listShardSpawn->front()._charIndex;
@@ -40,6 +43,7 @@ TEST_F(ShardTest, TheRoadListKeepsOneCharacterOfEachRarityUntilItIsOwned) {
     EXPECT_NE(entry._charIndex, first);
     EXPECT_TRUE(seen.insert(entry._rarity).second);
   }
+  characters.UnLoad();  // The next test reads it afresh.
 }
 
 TEST_F(ShardTest, LootFollowsTheWeights) {
