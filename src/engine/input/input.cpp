@@ -9,6 +9,8 @@
 namespace lumora::input {
 namespace {
 
+std::string keys, pendingKeys;
+
 constexpr int kSteeringFinger = -1;
 constexpr Vec2 kLeftSteeringSpot{0.25f, 0.5f};  // Fractions of the screen.
 constexpr Vec2 kRightSteeringSpot{0.75f, 0.5f};
@@ -82,6 +84,9 @@ void CancelAll() {
   for (const Touch& touch : touches) pending.push_back({touch.id, TouchPhase::Canceled});
 }
 
+bool KeyPressed(char letter) { return keys.find(letter) != keys.npos; }
+void PressKey(char letter) { pendingKeys += letter; }
+
 void BeginFrame() {
   std::erase_if(touches, [](const Touch& touch) { return touch.lifted(); });
   for (Touch& touch : touches) {
@@ -94,6 +99,7 @@ void BeginFrame() {
   }
   if (!touches.empty()) pointer = touches.front().position;
   wheel = std::exchange(pendingWheel, 0);
+  keys = std::exchange(pendingKeys, {});
 }
 
 }  // namespace lumora::input

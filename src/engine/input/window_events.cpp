@@ -21,6 +21,8 @@ SteerSide SideOf(SDL_Scancode key) {
 
 void OnKey(const SDL_KeyboardEvent& event) {
   const SDL_Scancode key = event.keysym.scancode;
+  const bool letter = event.keysym.sym >= SDLK_a && event.keysym.sym <= SDLK_z;
+  if (letter && event.state == SDL_PRESSED && !event.repeat) PressKey(char(event.keysym.sym));
   if (event.repeat || SideOf(key) == SteerSide::None) return;
   std::erase(heldKeys, key);
   if (event.state == SDL_PRESSED) heldKeys.push_back(key);

@@ -22,7 +22,7 @@ Vec3 Hands(const Object& runner) {
 LUMORA_COMPONENT(CoinObstacle);
 
 void CoinObstacle::Describe(Fields& f) {
-  f("SpeedMagnus", SpeedMagnus)("SpeedAdd", SpeedAdd)("MagnusColide", MagnusColide);
+  f("SpeedMagnus", SpeedMagnus)("SpeedAdd", SpeedAdd)("MagnusColide", MagnusColide)("_model", _model);
 }
 
 void CoinObstacle::Init() {

@@ -19,6 +19,7 @@ class CoinObstacle : public Behaviour {
               bool isEnableTrickShotGold, int index);
   // The runner's touch.
   void OnCoinMagnus();
+  void Turn(float degrees) { _model->SetLocalRotation(AngleAxis(degrees, kUp)); }
   State GetState() const { return _state; }
 
   Ref<GroupCoinObstacle> FromGroupCoin;
@@ -33,6 +34,7 @@ class CoinObstacle : public Behaviour {
   float SpeedMagnus = 30;
   float SpeedAdd = 2;
   Ref<SphereCollider> MagnusColide;
+  Ref<Object> _model;
   bool IsEnableTrickShotGold = false;
   int _index = 0;
   State _state = State::Idle;

@@ -16,6 +16,9 @@ constexpr auto kCompleteForm = MainCharacter::enumTypeTrickShot::CollectComplete
 constexpr float kMagnetFormDelay = 3;
 constexpr float kMagnetFormRest = 5;
 constexpr float kBoostFactor = 2;
+constexpr float kSpinDistance = 90;
+constexpr double kSpinDegreesPerSecond = 200;
+constexpr double kSpinDegreesPerUnit = 5;  // so that a wave runs along a line of coins
 
 float CoinValue() {
   const float boost = Player()._coinBoostEndTime > NetTime::Now() ? kBoostFactor : 1;
@@ -39,6 +42,17 @@ void CoinPool::Awake() {
 void CoinPool::Init() {
   _startCoinmagnet = false;
   pool::Prewarm(CoinListInActive, _coinModel, prewarmNum, object());
+}
+
+// A level holds hundreds of coins. Only those near enough to be seen turning are turned.
+void CoinPool::Update() {
+  if (!MainCharacter::_this) return;
+  const float runnerZ = MainCharacter::_this->object()->position().z;
+  for (const auto& coin : CoinListActive) {
+    const float z = coin->object()->position().z;
+    if (std::abs(z - runnerZ) > kSpinDistance) continue;
+    coin->Turn(std::fmod(Time::now() * kSpinDegreesPerSecond - z * kSpinDegreesPerUnit, 360));
+  }
 }
 
 Ref<CoinObstacle> CoinPool::SpawnCoin(Vec3 position, float radius,

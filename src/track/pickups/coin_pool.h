@@ -30,6 +30,7 @@ class CoinPool : public Behaviour {
 
  private:
   void Awake() override;
+  void Update() override;
   void ScoreCompleteForm(int segmentIndex);
   Routine ScoreMagnetForm();
 

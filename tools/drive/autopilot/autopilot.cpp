@@ -53,7 +53,7 @@ void Autopilot::TakeTurn() {
   }
   if (!CanSteer()) return driver_.Step();
 
-  const autopilot::Move move = autopilot::PlanMove();
+  const autopilot::Move move = autopilot::PlanMove(collects);
   const bool soon = move.side != SteerSide::None && move.waitBeats < kMostBeatsBetweenLooks;
   if (!soon && UIManager::Instance().IsPanelOpen(UIPanelType::HitBoss)) return HitBoss();
   Rest(kBeatSeconds * std::min(move.waitBeats, kMostBeatsBetweenLooks));
@@ -67,6 +67,7 @@ void Autopilot::TakeTurn() {
 void Autopilot::Hold(SteerSide side, float gameSeconds) {
   if (!Playing()) return;
   input::Steer(side);
+  ++presses_;
   const double until = Time::now() + gameSeconds;
   const float slip = unsteadiness_.Range(-1, 2) - 0.5f;  // In frames, rounding included.
   for (int frame = 0; Playing(); ++frame) {

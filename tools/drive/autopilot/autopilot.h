@@ -13,6 +13,10 @@ class Autopilot {
 
   // Until the run ends, the runner dies or so many real seconds have passed.
   void Play(double seconds);
+  int presses() const { return presses_; }
+
+  // Otherwise it steers only to stay alive, which measures how much a course demands.
+  bool collects = true;
 
  private:
   bool Playing() const;
@@ -25,6 +29,7 @@ class Autopilot {
   Driver& driver_;
   RandomStream unsteadiness_;
   double endsAt_ = 0;
+  int presses_ = 0;
 };
 
 }  // namespace lumora

@@ -30,10 +30,10 @@ struct Way {
 
 class Search {
  public:
-  Search(MainCharacter& runner, const TestInputClick& fingers)
+  Search(MainCharacter& runner, const TestInputClick& fingers, bool collects)
       : fingers_(fingers),
         stepsPerBeat_(std::max(1, int(std::lround(kBeatSeconds / Time::step())))),
-        course_(Look(runner)),
+        course_(Look(runner, collects)),
         model_(runner, course_) {}
 
   Move Run() {
@@ -60,10 +60,12 @@ class Search {
   }
 
  private:
-  static std::vector<Feature> Look(const MainCharacter& runner) {
+  static std::vector<Feature> Look(const MainCharacter& runner, bool collects) {
     const float z = runner.object()->position().z;
     const float reach = runner._currentSpeedMove * kBeatsAhead * kBeatSeconds * kSightFactor;
-    return ReadCourse(z - kSightMargin, z + reach + MainCharacter::kProbeAhead);
+    auto course = ReadCourse(z - kSightMargin, z + reach + MainCharacter::kProbeAhead);
+    if (!collects) std::erase_if(course, [](auto& it) { return it.kind == Feature::Kind::Prize; });
+    return course;
   }
 
   void GatherNear() {
@@ -132,6 +134,6 @@ class Search {
 
 }  // namespace
 
-Move PlanMove() { return Search(*MainCharacter::_this, *TestInputClick::Instance).Run(); }
+Move PlanMove(bool collects) { return Search(*MainCharacter::_this, *TestInputClick::Instance, collects).Run(); }
 
 }  // namespace lumora::autopilot

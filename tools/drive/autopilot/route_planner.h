@@ -16,6 +16,6 @@ struct Move {
 };
 
 // For a runner that is not being steered now.
-Move PlanMove();
+Move PlanMove(bool collects);
 
 }  // namespace lumora::autopilot
