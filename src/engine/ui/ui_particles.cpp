@@ -6,17 +6,21 @@ namespace lumora {
 
 LUMORA_COMPONENT(UiParticles);
 
-void UiParticles::OnLoaded() { object()->At<ParticleSystem>("")->onScreen = true; }
+void UiParticles::OnLoaded() {
+  system_ = object()->At<ParticleSystem>("");
+  system_->onScreen = true;
+  system_->realTime = true;
+}
 
-void UiParticles::Paint(DrawList& list, const Rect&, float) {
-  const Ref<ParticleSystem> system = object()->Get<ParticleSystem>();
+void UiParticles::Paint(DrawList& list, const Rect& /*rect*/, float /*pixelsPerUnit*/) {
+  if (!system_) return;
   std::vector<Particle> particles;
-  system->Collect(particles, /*flat=*/true);
-  const DrawState state = system->drawState();
+  system_->Collect(particles, true);
+  const DrawState state = system_->drawState();
   for (const Particle& particle : particles) {
-    const auto [across, along] = system->Axes(particle, kRight, kUp);
+    const auto [across, along] = system_->Axes(particle, kRight, kUp);
     list.AddBillboard(state, particle.position, across, along,
-                      particle.color * system->color * color);
+                      particle.color * system_->color * color);
   }
 }
 

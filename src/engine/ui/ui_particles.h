@@ -1,9 +1,11 @@
-// Draws its object's particle system on the canvas, in tree order and in canvas units.
+// Paints its object's ParticleSystem on a canvas, in the canvas's units and order.
 #pragma once
 
 #include "engine/ui/graphic.h"
 
 namespace lumora {
+
+class ParticleSystem;
 
 class UiParticles : public Graphic {
  public:
@@ -11,6 +13,8 @@ class UiParticles : public Graphic {
 
  private:
   void OnLoaded() override;
+
+  Ref<ParticleSystem> system_;
 };
 
 }  // namespace lumora
