@@ -91,7 +91,8 @@ Ref<PetModel> HudCharacter3dModel::GetPetModel(int index, Ref<Object> parent,
 
 PetConfigParams::PetConfig HudCharacter3dModel::GetPetConfig(int index) const {
   if (!_PetConfigParams || size_t(index) >= _PetConfigParams->_ListConfigs.size()) {
-    throw Fault(fmt::format("pet {} has no configuration", index));
+    log::Error("pet {} has no configuration", index);
+    return {};
   }
   return _PetConfigParams->_ListConfigs[index];
 }
