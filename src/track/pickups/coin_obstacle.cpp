@@ -22,7 +22,8 @@ Vec3 Hands(const Object& runner) {
 LUMORA_COMPONENT(CoinObstacle);
 
 void CoinObstacle::Describe(Fields& f) {
-  f("SpeedMagnus", SpeedMagnus)("SpeedAdd", SpeedAdd)("MagnusColide", MagnusColide)("_model", _model);
+  f("SpeedMagnus", SpeedMagnus)("SpeedAdd", SpeedAdd)("MagnusColide", MagnusColide)("_model",
+                                                                                    _model);
 }
 
 void CoinObstacle::Init() {
@@ -52,8 +53,10 @@ void CoinObstacle::OnCoinMagnus() {
 
 Routine CoinObstacle::Fly() {
   if (const Ref<MainCharacter> runner = MainCharacter::_this) {
-    co_await (runner->IsUseCoinMagnet() ? PlayAnimMagnusItems(runner->object())
-                                        : PlayAnimMagnus(runner->object()));
+    // Named first: GCC 12 destroys the result twice when a ?: is awaited directly.
+    Routine flight = runner->IsUseCoinMagnet() ? PlayAnimMagnusItems(runner->object())
+                                               : PlayAnimMagnus(runner->object());
+    co_await flight;
   }
   flight_ = {};
   CoinPool::_this->OnEatCoin(this);
