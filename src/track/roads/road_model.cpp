@@ -28,6 +28,7 @@ const std::vector<Ref<T>>& Gather(std::vector<Ref<T>>& found, const Object& root
 LUMORA_COMPONENT(RoadModel);
 
 void RoadModel::Describe(Fields& f) {
+  f("clearing", clearing_);
   f("_endMarker", _endMarker)("_endMarkerDesign", _endMarkerDesign);
   f("_endMarkerDesignTF", _endMarkerDesignTF);
   f("_roadWidthHead", _roadWidthHead)("_roadWidthTail", _roadWidthTail);
@@ -68,7 +69,8 @@ void RoadModel::Init(int levelSegment, int indexSpawn_1, int indexSpawn_Head,
 
 void RoadModel::FillPlaceholders() {
   for (const auto& path : Gather(listPathModels, *object())) path->InitTileInterface();
-  for (const auto& obstacle : Gather(listGenModel, *object())) obstacle->InitPrefab(_isCheckCollider);
+  for (const auto& obstacle : Gather(listGenModel, *object()))
+    obstacle->InitPrefab(_isCheckCollider);
   for (const auto& effect : Gather(listGenDecord, *object())) effect->InitPrefab();
   // What has just been made has yet to be dressed.
   matGot = themeGot = false;

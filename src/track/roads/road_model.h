@@ -112,6 +112,7 @@ class RoadModel : public Behaviour {
 
   void FillPlaceholders();
   void DestroyDecor();
+  void KeepDecor(const std::vector<Ref<AutoObstacle>>& grown);
   Routine AddRandomDecorCoroutine();
 
   Vec3 _baseLocalScale{1};
@@ -130,6 +131,7 @@ class RoadModel : public Behaviour {
   WorldMap currentTheme = WorldMap::Mars;
   std::vector<std::shared_ptr<RoadPath>> _listPaths;
   std::vector<Ref<AutoObstacle>> _listAutoGenDecor;
+  std::array<float, 4> clearing_{};  // where no decor grows: from x and z, to x and z
   RoutineHandle decorTask_;
 };
 

@@ -32,10 +32,6 @@ std::shared_ptr<RoadPath> StretchUnder(Object& path) {
                                     !TurnedAlike(*start, *end));
 }
 
-void Keep(RoadPath::Decor& all, const RoadPath::Decor& more) {
-  all.insert(all.end(), more.begin(), more.end());
-}
-
 }  // namespace
 
 Asset<TextureControllerParams> RoadModel::currentThemeParams() const {
@@ -82,11 +78,23 @@ std::vector<std::shared_ptr<RoadPath>> RoadModel::FetchPathInRoad() const {
   return paths;
 }
 
+void RoadModel::KeepDecor(const std::vector<Ref<AutoObstacle>>& grown) {
+  for (const Ref<AutoObstacle>& decor : grown) {
+    const Vec3 at = object()->InverseTransformPoint(decor->object()->position());
+    const auto& [left, near, right, far] = clearing_;
+    if (at.x > left && at.x < right && at.z > near && at.z < far) {
+      Destroy(decor->object());
+    } else {
+      _listAutoGenDecor.push_back(decor);
+    }
+  }
+}
+
 void RoadModel::AddSideDecor() {
   const auto look = currentThemeParams();
   if (!look || look->_listSideDecors.empty()) return;
   for (const auto& path : _listPaths) {
-    Keep(_listAutoGenDecor, path->GenDecorSide(look->_listSideDecors, *this));
+    KeepDecor(path->GenDecorSide(look->_listSideDecors, *this));
   }
 }
 
@@ -94,7 +102,7 @@ void RoadModel::AddOnGroundDecor() {
   const auto look = currentThemeParams();
   if (!look || look->_listOnGround.empty()) return;
   for (const auto& path : _listPaths) {
-    Keep(_listAutoGenDecor, path->GenDecorOnGround(look->_listOnGround, *this));
+    KeepDecor(path->GenDecorOnGround(look->_listOnGround, *this));
   }
 }
 
@@ -102,9 +110,8 @@ void RoadModel::AddFarDecor() {
   const auto look = currentThemeParams();
   if (!look || look->_listFarDecors.empty()) return;
   for (const auto& path : _listPaths) {
-    Keep(_listAutoGenDecor,
-         path->GenDecorFar(look->_listFarDecors, look->_numSpawnInRoad_FarDecors, *this,
-                           look->_minExtentSize_FarDecors, look->_maxExtentSize_FarDecors));
+    KeepDecor(path->GenDecorFar(look->_listFarDecors, look->_numSpawnInRoad_FarDecors, *this,
+                                look->_minExtentSize_FarDecors, look->_maxExtentSize_FarDecors));
   }
 }
 
