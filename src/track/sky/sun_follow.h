@@ -107,7 +107,7 @@ class SunFollow : public Behaviour {
   bool _isRandom = false;              // Tonight's northern light has been rolled for.
 
   Ref<MainCharacter> MainChar;
-  Vec3 _startPoss{0, 1, 630}, _targetOffset{0};
+  Vec3 _startPoss{0, 1, 630}, _targetOffset = _startPoss;
   float _offsetUp = 0, _offsetForward = 0, _offsetRight = 0;
 
   // Each turn of the road slides the sun sideways, until it wraps round to the other side.

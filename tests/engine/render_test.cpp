@@ -1,0 +1,155 @@
+// These draw for real, off screen, and look at the pixels.
+#include "engine/render/render.h"
+
+#include "engine/base/files.h"
+#include "engine/render/camera.h"
+#include "engine/render/display.h"
+#include "engine/render/image_effect.h"
+#include "engine/render/mesh_renderer.h"
+#include "engine/render/texture.h"
+#include "support/scene_test.h"
+#include "support/temp_folder.h"
+
+namespace lumora {
+namespace {
+
+constexpr int kWidth = 60, kHeight = 80;
+
+class RenderTest : public SceneTest {
+ protected:
+  // One unit is ten pixels, and the origin is in the middle.
+  void SetUp() override {
+    Display::UseOffscreen(kWidth, kHeight);
+    render::SetShadowMode(render::Shadows::Soft);
+    camera = Build(R"({position: [0, 0, -10], Camera: {orthographic: true, orthographicSize: 4,
+                       clear: Color, background: "#000000", environment: {}}})")
+                 ->Get<Camera>();
+  }
+  void TearDown() override {
+    render::RemoveOverlay(overlay);
+    Display::UseOffscreen(540, 960);
+    SceneTest::TearDown();
+  }
+
+  static Ref<MeshRenderer> Square(Vec3 position, Color color, const char* material = "Unlit") {
+    const Ref<Object> square = Build(
+        fmt::format("{{MeshRenderer: {{mesh: Models/Quad, material: {{shader: {}}}}}}}", material));
+    square->SetPosition(position);
+    square->Get<MeshRenderer>()->color = color;
+    return square->Get<MeshRenderer>();
+  }
+  void Draw() {
+    render::DrawFrame();
+    ASSERT_TRUE(Display::SaveScreenshot(folder.path() / "shot.png"));
+    shot = Bitmap::DecodePng(*ReadFile(folder.path() / "shot.png"));
+  }
+  uint32_t At(float x, float y) const {
+    const uint8_t* p = &shot.pixels[(int(kHeight / 2 - y * 10) * kWidth + int(kWidth / 2 + x * 10)) * 4];
+    return p[0] << 16 | p[1] << 8 | p[2];
+  }
+
+  static constexpr Color kRed = Color::Hex(0xff0000), kGreen = Color::Hex(0x00ff00);
+  Ref<Camera> camera;
+  TempFolder folder;
+  Bitmap shot;
+  int overlay = 0;
+};
+
+TEST_F(RenderTest, EqualMeshesShareACallAndUnseenOnesAreLeftOut) {
+  Square({-2, 2, 0}, kRed);
+  Square({2, 2, 0}, kGreen)->OwnMaterial();
+  Square({50, 0, 0}, kRed);
+  Square({0, 0, 0}, kRed)->object()->SetLayer(LayerByName("Unseen"));
+  camera->layerMask = LayerBit("Default");
+  Draw();
+  EXPECT_EQ(At(-2, 2), 0xff0000u);
+  EXPECT_EQ(At(2, 2), 0x00ff00u);
+  EXPECT_EQ(At(0, 0), 0u);
+  EXPECT_EQ(render::LastStats().drawCalls, 1);
+  EXPECT_EQ(render::LastStats().triangles, 4);
+}
+
+TEST_F(RenderTest, AMirroredMeshIsLitAndFacesAsBefore) {
+  Square({-1, 0, 0}, kWhite, "Lit");
+  Square({1, 0, 0}, kWhite, "Lit")->object()->SetLocalScale({-1, 1, 1});
+  Square({0, 2, 0}, kWhite, "Lit")->object()->SetEulerAngles({0, 180, 0});
+  Draw();
+  EXPECT_NE(At(-1, 0), 0u);
+  EXPECT_EQ(At(1, 0), At(-1, 0));
+  EXPECT_EQ(At(0, 2), 0u);
+}
+
+TEST_F(RenderTest, ShadowsFollowTheirMode) {
+  Square({0, 0, 2}, kWhite, "Lit")->object()->SetLocalScale(Vec3{8});
+  Square({-1, 0, 0}, kRed)->castShadows = true;
+  Build("{rotation: [0, 45, 0], Light: {intensity: 0.4}}");
+  using enum render::Shadows;
+  for (const render::Shadows mode : {None, Hard, Soft}) {
+    render::SetShadowMode(mode);
+    Draw();
+    EXPECT_EQ(At(1, 0) < At(1, 2), mode != None) << EnumName(mode);
+  }
+}
+
+TEST_F(RenderTest, ThingsFadeIntoTheFogBeforeTheyAreCulled) {
+  camera->environment = {.fogColor = kGreen, .fog = true};
+  camera->clear = Camera::Clear::Sky;
+  camera->fadeDistance = 100;
+  Square({0, 0, 89.5f}, kRed);
+  Draw();
+  EXPECT_EQ(render::LastStats().triangles, 2);
+  EXPECT_EQ(At(0, 0), 0x00ff00u);
+}
+
+TEST_F(RenderTest, ARenderTextureShowsUprightAndBloomSpreads) {
+  camera->target = std::make_shared<Texture>(kWidth, kHeight, Texture::Format::Target);
+  Square({-2, 2, 0}, kRed);
+  overlay = render::AddOverlay(0, [&](DrawList& list) {
+    const Vec3 half(kWidth / 2, kHeight / 2, 0);
+    list.AddBillboard({camera->target.get()}, half, half * kRight, half * kUp, kWhite);
+  });
+  Draw();
+  EXPECT_EQ(At(-2, 2), 0xff0000u);
+  EXPECT_EQ(At(-1.45f, 2), 0u);
+  camera->object()->Add<Bloom>()->threshold = 0;
+  Draw();
+  EXPECT_GT(At(-1.45f, 2), 0u);
+}
+
+TEST_F(RenderTest, OverlaysTakeStencilScissorGreyAndUpdatedGlyphs) {
+  Texture glyphs(1, 1, Texture::Format::Alpha);
+  overlay = render::AddOverlay(0, [&](DrawList& list) {
+    const auto cover = [&](DrawState state, float size, Color color) {
+      list.AddBillboard(state, {kWidth / 2, kHeight / 2, 0}, kRight * size, kUp * size, color);
+    };
+    cover({.stencil = Stencil::Write}, 10, kWhite);
+    cover({.stencil = Stencil::NotEqual}, 100, kRed);
+    cover({.grey = true, .scissor = PixelRect{0, 0, 10, 10}}, 100, kGreen);
+    cover({.texture = &glyphs, .stencil = Stencil::Equal}, 100, kGreen);
+  });
+  Draw();
+  EXPECT_EQ(At(0, 0), 0u);
+  EXPECT_EQ(At(-2.5f, -3.5f), 0x969696u);
+  glyphs.Update(0, 0, 1, 1, std::array<uint8_t, 1>{255});
+  Draw();
+  EXPECT_EQ(At(0, 0), 0x00ff00u);
+  EXPECT_EQ(At(2, 2), 0xff0000u);
+}
+
+TEST_F(RenderTest, ScreenAndWorldPointsAgreeWithinTheBars) {
+  Display::UseOffscreen(1000, 400);
+  EXPECT_EQ(Display::size(), Vec2(300, 400));
+  EXPECT_EQ(Display::WindowToScreen({350, 100}), Vec2(0, 300));
+
+  camera->object()->SetEulerAngles({10, 20, 0});
+  for (const bool orthographic : {true, false}) {
+    camera->orthographic = orthographic;
+    const Vec3 point(3, 1, 5), screen = camera->WorldToScreen(point);
+    EXPECT_LT(glm::distance(camera->ScreenToWorld(screen), point), 1e-3f);
+    const Ray ray = camera->ScreenPointToRay(screen);
+    EXPECT_LT(glm::length(glm::cross(point - ray.origin, ray.direction)), 1e-2f);
+  }
+}
+
+}  // namespace
+}  // namespace lumora
