@@ -19,7 +19,7 @@ namespace {
 // The share of the depth range that the world has; the sky has the rest, behind it.
 constexpr float kWorldDepth = 0.9f;
 // Things begin to fade at this share of the camera's fade distance.
-constexpr float kFadeStart = 0.45f;
+constexpr float kFadeStart = 0.6f;
 constexpr float kLog2E = 1.442695f;
 // Resizing a window would otherwise leave a surface behind for every size that it went through.
 constexpr size_t kMostSurfaces = 8;
@@ -42,6 +42,10 @@ bool Shows(const Camera& camera, const Renderer& renderer) {
 
 float Distance(Vec3 point, const Bounds& box) {
   return glm::distance(point, glm::clamp(point, box.min, box.max));
+}
+
+float FarthestDistance(Vec3 point, const Bounds& box) {
+  return glm::length(glm::abs(box.center() - point) + box.extents());
 }
 
 const Light* LightFor(const Camera& camera) {
@@ -93,7 +97,8 @@ void SetLighting(ViewBlock& block, const Environment& air, const Light* light, c
   // A shadow is the ground as the sky alone lights it, but never too faint to be seen.
   const Vec3 sky = Vec3(block.ambientSky) + 0.01f;
   const Vec3 hue = sky / std::max({sky.r, sky.g, sky.b});
-  block.shadowColor = {glm::min(sky / (sky + Vec3(block.lightColor)), hue * 0.72f), 0};
+  block.shadowColor = {
+      glm::min(sky / (sky + Vec3(block.lightColor)), hue * hue * 0.8f) * 0.88f + 0.12f, 0};
 }
 
 }  // namespace
@@ -140,18 +145,19 @@ void CameraPass::Draw(const Camera& camera, const Surface& target, const Setting
   // The sky comes after what is solid, so that it is not shaded where it is hidden.
   glDepthRangef(0, kWorldDepth);
   SetView(block);
-  AddSolid(near_);
+  AddSolid(near_, false);
   painter_.Flush(true);
 
   glDepthRangef(kWorldDepth, 1);
   SetView(skyBlock);
-  AddSolid(distant_);
+  AddSolid(distant_, false);
   if (sky) AddSky(*sky, view_.position, painter_);
   AddBlended(distant_);
   painter_.Flush(true);
 
   glDepthRangef(0, kWorldDepth);
   SetView(block);
+  AddSolid(near_, true);
   AddBlended(near_);
   painter_.Flush(true, air.fog);
   glDepthRangef(0, 1);
@@ -198,6 +204,8 @@ void CameraPass::Gather(const Camera& camera, const Environment& environment) {
       item.state = MeshState::Of(*shown->mesh, MaterialOf(*shown), features);
       item.state.mirrored = glm::determinant(glm::mat3(shown->object()->worldMatrix())) < 0;
       if (alpha < 1 && item.state.blend == Blend::Opaque) item.state.blend = Blend::Alpha;
+      item.state.fading = (item.state.features & kFog) &&
+                          FarthestDistance(view_.position, *bounds) > fadeDistance * kFadeStart;
       item.blended = item.state.blend != Blend::Opaque;
     }
     (renderer->distant ? distant_ : near_).push_back(item);
@@ -205,12 +213,12 @@ void CameraPass::Gather(const Camera& camera, const Environment& environment) {
 }
 
 // Equal states go together, and the groups from near to far, so that less is painted over.
-void CameraPass::AddSolid(std::vector<Item>& items) {
+void CameraPass::AddSolid(std::vector<Item>& items, bool fading) {
   std::ranges::sort(items, {}, &Item::distance);
   std::map<MeshState, size_t> groupOf;
   std::vector<std::pair<size_t, const Item*>> order;
   for (const Item& item : items) {
-    if (item.blended) continue;
+    if (item.blended || item.state.fading != fading) continue;
     order.emplace_back(groupOf.try_emplace(item.state, groupOf.size()).first->second, &item);
   }
   std::ranges::sort(order);

@@ -38,7 +38,7 @@ class CameraPass {
 
   void CastShadows(const Camera& camera, const Light* light, const Settings& settings);
   void Gather(const Camera& camera, const Environment& environment);
-  void AddSolid(std::vector<Item>& items);
+  void AddSolid(std::vector<Item>& items, bool fading);
   void AddBlended(std::vector<Item>& items);
   void Add(const Item& item);
 

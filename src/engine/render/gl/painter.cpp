@@ -132,6 +132,7 @@ void Painter::DrawBatch(const Batch& batch) const {
   const auto& motion = state.motion;
   UseProgram(state.features, Upright(state.texture, {motion[0], motion[1], motion[2], motion[3]}),
              {SetBlend(state.blend), motion[4], motion[5]});
+  if (state.fading) glEnable(GL_BLEND);
   if (state.emissionMap) state.emissionMap->Bind(kSecondUnit);
   if (state.texture) state.texture->Bind(kMainUnit);
   Switch(GL_DEPTH_TEST, state.depthTest);

@@ -24,6 +24,7 @@ struct MeshState {
   uint32_t features = 0;
   Blend blend = Blend::Opaque;
   bool mirrored = false, twoSided = false, depthTest = true;
+  bool fading = false;  // Solid, but far enough away for the sky to show through.
   std::array<float, 6> motion{1, 1, 0, 0, 0, 0};  // Tiling, scroll and the portal's offsets.
 };
 

@@ -29,9 +29,8 @@ vec3 SkyColor(float rise) {
   return mix(horizon.rgb, rise > 0.0 ? zenith.rgb : nadir.rgb, t * (1.6 - 0.6 * t));
 }
 
-float Fog(float reach) {
-  float clear = exp2(-reach * (fog.z + fog.w * reach)) * clamp(reach * fog.x + fog.y, 0.0, 1.0);
-  return 1.0 - clear * smoothstep(0.0, 1.0, reach * fade.x + fade.y);
+float Clearness(float reach) {
+  return exp2(-reach * (fog.z + fog.w * reach)) * clamp(reach * fog.x + fog.y, 0.0, 1.0);
 }
 
 vec3 Light(vec3 n) {
@@ -72,20 +71,22 @@ void main() {
 #endif
   vec3 ray = world - eye.xyz;
   float reach = max(length(ray), 0.001);
+  float alpha = 1.0;
 #if defined(FOG)
-  hidden = 1.0 - (1.0 - hidden) * (1.0 - Fog(reach));
+  hidden = 1.0 - (1.0 - hidden) * Clearness(reach);
+  alpha = smoothstep(0.0, 1.0, reach * fade.x + fade.y);
 #endif
   // parameters.x is 1 for what is blended, which fades away instead, and .y for what is added.
   surface.a *= 1.0 - hidden * parameters.x;
   hidden *= 1.0 - parameters.x;
-  float alpha = parameters.x > 0.0 ? surface.a : 1.0;
+  alpha *= mix(1.0, surface.a, parameters.x);
   vColor = vec4(surface.rgb * (1.0 - hidden) * alpha, alpha * (1.0 - parameters.y));
   glow *= (1.0 - hidden) * alpha;
 #if defined(EMISSION_MAP)
   vGlow = glow;
   glow = vec3(0.0);
 #endif
-  glow += SkyColor(ray.y / reach) * hidden;
+  glow += SkyColor(ray.y / reach) * hidden * alpha;
 #if defined(TEXTURED)
   vUv = uv * uvTransform.xy + uvTransform.zw;
 #endif
