@@ -24,6 +24,11 @@ SteerSide LessonAskedFor() {
   return lesson->type == TUTORIAL_TYPE::MoveRight ? SteerSide::Right : SteerSide::None;
 }
 
+bool RunGoesOn() {
+  const MainCharacter* runner = MainCharacter::_this;
+  return runner && runner->_isInited && !runner->IsDie();
+}
+
 bool CanSteer() {
   return TestInputClick::Instance && Time::scale() > 0 &&
          MainCharacter::_this->_varStartEffect.StartState ==
@@ -42,10 +47,7 @@ void Autopilot::Play(double seconds) {
   while (Playing()) TakeTurn();
 }
 
-bool Autopilot::Playing() const {
-  const MainCharacter* runner = MainCharacter::_this;
-  return runner && runner->_isInited && !runner->IsDie() && Time::realNow() < endsAt_;
-}
+bool Autopilot::Playing() const { return RunGoesOn() && Time::realNow() < endsAt_; }
 
 void Autopilot::TakeTurn() {
   if (const SteerSide side = LessonAskedFor(); side != SteerSide::None) {
@@ -70,8 +72,9 @@ void Autopilot::Hold(SteerSide side, float gameSeconds) {
   ++presses_;
   const double until = Time::now() + gameSeconds;
   const float slip = unsteadiness_.Range(-1, 2) - 0.5f;  // In frames, rounding included.
-  for (int frame = 0; Playing(); ++frame) {
-    const bool done = Time::scale() == 0 || Time::now() >= until + slip * Time::delta();
+  for (int frame = 0; RunGoesOn(); ++frame) {
+    const bool done =
+        !Playing() || Time::scale() == 0 || Time::now() >= until + slip * Time::delta();
     if (done && frame >= kShortestFrames) break;
     driver_.Step();
   }
@@ -93,8 +96,9 @@ void Autopilot::Rest(float gameSeconds) {
   while (Playing() && Time::scale() > 0 && Time::now() < until - Time::delta() / 2) driver_.Step();
 }
 
+// Also when the time is up, since the next turn at the game may follow at once.
 void Autopilot::Pause() {
-  for (int frame = 0; frame < kShortestFrames && Playing(); ++frame) driver_.Step();
+  for (int frame = 0; frame < kShortestFrames && RunGoesOn(); ++frame) driver_.Step();
 }
 
 }  // namespace lumora
