@@ -33,10 +33,6 @@ void Figure::Add(const Node& piece) {
     return;
   }
   if (!WornIn(piece, skin_)) return;
-  if (piece.Has("pieces")) {
-    piece.AllowOnly({"skin", "pieces"});
-    return Add(piece["pieces"]);
-  }
   const auto add = piece.Has("joint") ? &Figure::AddJoint : &Figure::AddPart;
   (this->*add)(piece, Side::Right);
   if (IsPair(piece.Has("joint") ? piece["joint"] : piece["on"])) (this->*add)(piece, Side::Left);
