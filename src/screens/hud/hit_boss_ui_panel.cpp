@@ -90,7 +90,7 @@ void HitBossUIPanel::OnClickSuperHit() {
   Time::SetScale(kSlowScale);
   slowMotion_ = TimeManager::Instance().StartCoroutine(SlowMontion());
   ShakeCamera::Instance->StartShake();
-  MainCharacter::_this->CurrentRoad->BossController->StartSuperHit();
+  // TODO(later): MainCharacter::_this->CurrentRoad->BossController->StartSuperHit();
 }
 
 Routine HitBossUIPanel::SlowMontion() {

@@ -11,7 +11,7 @@
 #include "engine/ui/scroll_view.h"
 #include "engine/ui/slider.h"
 #include "engine/ui/text.h"
-#include "meta/stamina/labour_manager.h"
+// TODO(later): #include "meta/stamina/labour_manager.h"
 #include "screens/level_map/ui_window_level_button.h"
 #include "screens/tutorial/tutorial_manager.h"
 
@@ -58,7 +58,7 @@ void UIWindowLevelBaseMenu::OnInit() {
     _levelButtonList.back()->_level = i;
   }
   FindClouds();
-  groupLabour = AddComponent<LabourManager>(At("MainMenu/GroupLabour"));
+  // TODO(later): groupLabour = AddComponent<LabourManager>(At("MainMenu/GroupLabour"));
 }
 
 void UIWindowLevelBaseMenu::FindClouds() {
@@ -85,7 +85,7 @@ void UIWindowLevelBaseMenu::OnEnable(const UIParams& params) {
   if (tutorial.GetTutorialCompleteByType(TUTORIAL_TYPE::BackLevelWindow) &&
       !tutorial.GetTutorialCompleteByType(TUTORIAL_TYPE::BackMenu) &&
       !tutorial.GetTutorialCompleteByType(TUTORIAL_TYPE::BuildGuide)) {
-    tutorial.StartTutorial(TUTORIAL_TYPE::BackMenu, _backBt->object(), _backBt);
+    // TODO(later): tutorial.StartTutorial(TUTORIAL_TYPE::BackMenu, _backBt->object(), _backBt);
   }
 }
 
@@ -143,9 +143,9 @@ void UIWindowLevelBaseMenu::ShowProgress() {
   middleLevelTxt->text = std::to_string(MiddleLevel[k]);
   middleSlider->SetMaxValue(MiddleLevel[k] - BeginLevel[k]);
   middleSlider->SetValue(cleared - BeginLevel[k]);
-  middleLevelCharIcon->sprite = ResManager::LoadSprite(
-      ResManager::AtlasType::CHARACTER_SHOP,
-      ConfigConst::BossInfoDic.at(ConfigConst::BossLevel[k]).headIconPath);
+  middleLevelCharIcon->sprite =
+      ResManager::LoadSprite(ResManager::AtlasType::CHARACTER_SHOP,
+                             ConfigConst::BossInfoDic.at(ConfigConst::BossLevel[k]).headIconPath);
 }
 
 void UIWindowLevelBaseMenu::OnScrollValueChanged(Vec2 position) {

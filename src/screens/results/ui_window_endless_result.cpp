@@ -4,15 +4,15 @@
 #include "core/game_manager_conrol.h"
 #include "core/resources/res_manager.h"
 #include "core/ui/cool_down_button.h"
-#include "core/ui/ui_manager.h"
 #include "core/ui/dialog/ui_panel_dialog.h"
+#include "core/ui/ui_manager.h"
 #include "data/config/config_const.h"
 #include "data/save/daily_quests.h"
 #include "data/save/player_record.h"
 #include "engine/base/format.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
-#include "meta/rewards/open_box.h"
+// TODO(later): #include "meta/rewards/open_box.h"
 #include "screens/run_reports.h"
 #include "services/analytics/report_manager.h"
 
@@ -54,7 +54,7 @@ void UIWindowEndlessResult::OnEnable(const UIParams& params) {
   if (DataCenter::Instance().EndlessHasGetBox()) {
     ReportManager::Instance().boxType = "无尽宝箱翻倍";
     ReportManager::Instance().boxRitScene = kChestDoublingScene;
-    OpenBox::GetRewardChest("无尽宝箱", {});
+    // TODO(later): OpenBox::GetRewardChest("无尽宝箱", {});
   }
   CheckDailyTaskSingleGameScore();
   CheckDailyTaskTotalScoreOneDay();
