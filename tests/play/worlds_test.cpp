@@ -20,7 +20,8 @@ namespace {
 class WorldsTest : public PlayTest {
  protected:
   static void Light(WorldMap world) {
-    SaveGame::_this->GetCultivateItem(world).unlockedAll = CultivateBuildProgressInfo::kLit;
+    SaveGame::_this->GetCultivateItem(world).unlockedAll =
+        SaveGame::CultivateBuildProgressInfo::kLit;
   }
   static std::vector<Ref<AutoObstacle>> Decor() {
     return SegmentManager::_this->object()->GetAllInChildren<AutoObstacle>();
@@ -83,7 +84,8 @@ TEST_F(WorldsTest, SkyLayersFollowAgainInTheRunAfterADeath) {
   Do("autoplay 4");
   Do("world Mars");
   Wait(0.1);
-  EXPECT_NEAR(sky._cloud_1->object()->position().z, MainCharacter::_this->object()->position().z, 2);
+  EXPECT_NEAR(sky._cloud_1->object()->position().z, MainCharacter::_this->object()->position().z,
+              2);
 }
 
 TEST_F(WorldsTest, TheDayGoesRound) {
