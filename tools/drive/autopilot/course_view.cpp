@@ -13,7 +13,7 @@ namespace {
 using Kind = Feature::Kind;
 
 constexpr float kFarAside = 500;
-constexpr float kLuckyCoinWorth = 400, kPickupWorth = 6, kCoinWorth = 0.5f;
+constexpr float kLuckyCoinWorth = 600, kPickupWorth = 6, kCoinWorth = 0.5f;
 
 Feature Floor(Object& ground, const Bounds& box) {
   Feature floor{Kind::Floor, box};

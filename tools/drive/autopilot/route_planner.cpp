@@ -11,9 +11,11 @@
 namespace lumora::autopilot {
 namespace {
 
-constexpr int kBeatsAhead = 40;
+constexpr int kBeatsAhead = 55;    // Enough to see a prize down a lane before the fork.
 constexpr int kReactionSteps = 2;  // A finger is felt a frame after it comes down.
 constexpr float kPressCost = 1;
+// For each beat that a press is put off: one left to the last moment cannot be corrected.
+constexpr float kDelayCost = 0.1f;
 constexpr float kAsideCost = 0.02f;  // For each beat and unit from the middle of the course.
 constexpr float kSameX = 0.4f, kSameY = 1.5f;
 constexpr float kSightMargin = 3;
@@ -94,6 +96,7 @@ class Search {
     if (std::exchange(way.side, side) != side) {
       way.heldSteps = 0;
       if (holding) way.ghost.cost += kPressCost;
+      if (holding && !way.openingOver) way.ghost.cost += kDelayCost * way.opening.waitBeats;
       if (!holding) way.openingOver = true;
     }
     if (!way.openingOver) {
@@ -106,7 +109,7 @@ class Search {
           holding ? fingers_.DeltaAfter((way.heldSteps++ + 0.5f) * Time::step()) : 0;
       model_.Step(way.ghost, sign * delta, near_);
     }
-    way.ghost.cost += kAsideCost * std::abs(way.ghost.at.x);
+    if (!way.ghost.airborne) way.ghost.cost += kAsideCost * std::abs(way.ghost.at.x);
     return way;
   }
 
@@ -134,6 +137,8 @@ class Search {
 
 }  // namespace
 
-Move PlanMove(bool collects) { return Search(*MainCharacter::_this, *TestInputClick::Instance, collects).Run(); }
+Move PlanMove(bool collects) {
+  return Search(*MainCharacter::_this, *TestInputClick::Instance, collects).Run();
+}
 
 }  // namespace lumora::autopilot

@@ -14,6 +14,7 @@ constexpr float kObstacleBerth = 0.9f, kObstacleCost = 40;
 constexpr float kObstacleLead = 1;  // The berth also reaches this far before and behind.
 constexpr float kEdgeBerth = 1, kEdgeCost = 6;
 constexpr float kBrinkCost = 20;
+constexpr float kLandingRiskFactor = 20;
 constexpr float kHintBerth = 0.9f, kHintCost = 60;
 constexpr float kWalkOffCost = 150;
 constexpr float kPrizeAimShare = 0.5f;  // Of a prize's worth, lost at the rim of its reach.
@@ -89,9 +90,10 @@ void RunnerModel::Step(Ghost& ghost, float steering, std::span<const Feature* co
 
 void RunnerModel::Stand(Ghost& ghost, const Feature& floor,
                         std::span<const Feature* const> near) const {
-  const bool pushed = ghost.airborne && ghost.longJump;
-  ghost.push = pushed ? runner_._currentForceSpeedWhenToGround * step_
-                      : MoveTowards(ghost.push, 0, friction_ * std::abs(ghost.rise));
+  const bool landing = ghost.airborne;
+  ghost.push = landing && ghost.longJump
+                   ? runner_._currentForceSpeedWhenToGround * step_
+                   : MoveTowards(ghost.push, 0, friction_ * std::abs(ghost.rise));
   ghost.at.y = floor.box.max.y + half_.y;
   ghost.rise = 0;
   ghost.airborne = false;
@@ -113,7 +115,8 @@ void RunnerModel::Stand(Ghost& ghost, const Feature& floor,
     right = std::max(right, box.max.x);
   }
   const float room = -Outside(ghost.at.x, left, right);
-  ghost.cost += kEdgeCost * Nearness(room, kEdgeBerth) + (room < half_.x / 2 ? kBrinkCost : 0);
+  const float risk = kEdgeCost * Nearness(room, kEdgeBerth) + (room < half_.x / 2 ? kBrinkCost : 0);
+  ghost.cost += landing ? risk * kLandingRiskFactor : risk;
 }
 
 void RunnerModel::Meet(Ghost& ghost, Vec3 from, const Feature& feature) const {
