@@ -32,6 +32,7 @@ void GenerateSkin(Bake& bake, const Entry& entry, int skin, KnownModels& known) 
   const std::string path = ForSkin(entry.path, skin);
   const Figure figure(entry.body, skin);
   const auto keep = [&](const std::string& joint, Node parts) {
+    if (entry.body["glow"]) parts = Node::Map({{"parts", parts}, {"glow", entry.body["glow"]}});
     if (entry.body["fit"]) parts = Fitted(std::move(parts), entry.body["fit"].Float());
     const std::string own = joint.empty() ? path : path + "/" + joint;
     const auto [model, fresh] = known.emplace(parts.Serialize(false), own);
@@ -51,7 +52,7 @@ void GenerateFigures(Bake& bake) {
   KnownModels known;
   for (const Entry* entry : bake.Entries("Figure")) {
     bake.Try([&] {
-      entry->body.AllowOnly({"pieces", "colors", "skins", "object", "portraits", "fit"});
+      entry->body.AllowOnly({"pieces", "colors", "skins", "object", "portraits", "fit", "glow"});
       const int skins = std::max<int>(entry->body["skins"].size(), 1);
       for (int skin = 1; skin <= skins; ++skin) GenerateSkin(bake, *entry, skin, known);
     });

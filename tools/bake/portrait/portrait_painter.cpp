@@ -11,10 +11,9 @@ constexpr float kFar = std::numeric_limits<float>::infinity();
 const Vec3 kToLight = glm::normalize(Vec3{-0.45f, 0.6f, -0.66f});
 const Vec3 kShadeTint{0.74f, 0.68f, 0.8f}, kLightTint{1.08f, 1.05f, 1};
 const Vec3 kInk = Color::Hex(0x1c2233).rgb();
-constexpr float kOutline = 0.02f;   // In the picture's units, as are the next three.
+constexpr float kOutline = 0.02f;   // In the picture's units, as are the next two.
 constexpr float kDepthEdge = 0.3f;  // A step back by this much is outlined too.
-constexpr float kDiscRadius = 0.9f;
-const Vec2 kDiscCentre{0, -0.07f};
+constexpr float kDiscRadius = 0.96f;
 
 struct Sample {
   Vec4 color{0};
@@ -85,11 +84,9 @@ Vec4 Canvas::Finished(int x, int y, const PortraitLook& look) const {
   }
   if (!look.backdrop) return color;
 
-  const Vec2 point = Vec2{2.f * x / size_ - 1, 1 - 2.f * y / size_} - kDiscCentre;
-  const float outside = glm::length(point) - kDiscRadius;
-  if (color.a > 0 && (outside < 0 || point.y > 0)) return color;
-  if (outside > 0) return outside < kOutline ? Vec4{kInk, 1} : Vec4{0};
-  return {Lerp(look.backdrop->rgb(), Vec3{1}, 0.55f * (1 - glm::length(point))), 1};
+  const float radius = glm::length(Vec2(x, y) * (2.f / size_) - 1.f);
+  if (radius > kDiscRadius) return radius < kDiscRadius + kOutline ? Vec4{kInk, 1} : Vec4{0};
+  return color.a > 0 ? color : Vec4{Lerp(look.backdrop->rgb(), Vec3{1}, 0.55f * (1 - radius)), 1};
 }
 
 }  // namespace

@@ -21,7 +21,7 @@ struct PortraitCorner {
 struct PortraitLook {
   int size = 192;
   bool grey = false;
-  // A disc behind the sitter, whose lower half also cuts the sitter off.
+  // Makes the picture a round medallion of this colour.
   std::optional<Color> backdrop;
 };
 
