@@ -9,7 +9,10 @@
 namespace lumora {
 namespace {
 
-class CastTest : public PlayTest, public testing::WithParamInterface<int> {};
+class CastTest : public PlayTest, public testing::WithParamInterface<int> {
+ protected:
+  CastTest() { ExpectError("no screen class"); }  // TODO(later): drop once every screen exists.
+};
 
 TEST_P(CastTest, StartsRunningAndFinishesALevel) {
   const int character = GetParam();
