@@ -103,7 +103,7 @@ Bitmap Capture(const Camera& camera) {
 void WarmUp() {
   if (!Display::windowed()) return;
   using namespace gl;
-  for (uint32_t features : {kMesh | kLit | kFog, kMesh | kLit | kFog | kShadowed, kMesh | kLit,
+  for (uint32_t features : {kMesh | kLit | kFog, kMesh | kLit | kFog | kShadowed | kSoft, kMesh | kLit,
                             kList | kTextured | kFog, kList | kTextured}) {
     UseProgram(features);
   }

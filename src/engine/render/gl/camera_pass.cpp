@@ -200,7 +200,7 @@ void CameraPass::Gather(const Camera& camera, const Environment& environment) {
       if (!shown->mesh || alpha <= 0) continue;
       uint32_t features = 0;
       if (environment.fog && !shown->distant) features |= kFog;
-      if (shown->receiveShadows && shadowMap_.Covers(*bounds)) features |= kShadowed;
+      if (shown->receiveShadows) features |= shadowMap_.FeaturesFor(*bounds);
       item.state = MeshState::Of(*shown->mesh, MaterialOf(*shown), features);
       item.state.mirrored = glm::determinant(glm::mat3(shown->object()->worldMatrix())) < 0;
       if (alpha < 1 && item.state.blend == Blend::Opaque) item.state.blend = Blend::Alpha;

@@ -65,7 +65,7 @@ MeshState MeshState::Of(const Mesh& mesh, const Material& material, uint32_t fea
     state.features |= kLit;
     if (state.texture) state.emissionMap = Sampled(material.emissionMap.get());
   } else {
-    state.features &= ~kShadowed;
+    state.features &= ~(kShadowed | kSoft);
   }
   if (!material.fog) state.features &= ~kFog;
   if (material.grey) state.features |= kGrey;

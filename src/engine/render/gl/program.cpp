@@ -11,7 +11,7 @@ namespace {
 // In the order of Feature's bits.
 constexpr const char* kMacros[] = {
     "MESH",     "LIST",   "DEPTH_ONLY", "EFFECT",  "LIT",  "FOG",  "TEXTURED",   "EMISSION_MAP",
-    "SHADOWED", "PORTAL", "GREY",       "CUT_OUT", "BLUR", "GLOW", "UPPER_PART", "MASK"};
+    "SHADOWED", "PORTAL", "GREY",       "CUT_OUT", "BLUR", "GLOW", "UPPER_PART", "MASK", "SOFT"};
 
 struct Program {
   GLuint handle = 0;

@@ -29,6 +29,7 @@ enum Feature : uint32_t {
   kGlow = 1 << 13,
   kUpperPart = 1 << 14,
   kMask = 1 << 15,
+  kSoft = 1 << 16,
 };
 
 // What every shader knows about the view; the layout is that of its block in the source.

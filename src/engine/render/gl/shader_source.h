@@ -167,7 +167,15 @@ void main() {
   result.rgb += vGlow * texture(secondTexture, vUv).rgb;
 #endif
 #if defined(SHADOWED)
-  result.rgb *= mix(vec3(1.0), vShadowColor, (1.0 - texture(shadowMap, vShadow.xyz)) * vShadow.w);
+#if defined(SOFT)
+  vec3 nudge = vec3(0.8, 0.5, 0.0) / float(textureSize(shadowMap, 0).x);
+  float lit = (texture(shadowMap, vShadow.xyz + nudge) +
+               texture(shadowMap, vShadow.xyz + nudge * vec3(-1.0, 1.0, 0.0)) +
+               texture(shadowMap, vShadow.xyz - nudge.zxz)) / 3.0;
+#else
+  float lit = texture(shadowMap, vShadow.xyz);
+#endif
+  result.rgb *= mix(vec3(1.0), vShadowColor, (1.0 - lit) * vShadow.w);
 #endif
 #if defined(GREY)
   result.rgb = vec3(dot(result.rgb, vec3(0.299, 0.587, 0.114)));

@@ -12,7 +12,7 @@
 namespace lumora::gl {
 namespace {
 
-constexpr float kFinestTexel = 0.035f;
+constexpr float kFinestTexel = 0.025f;
 constexpr int kSmallestSize = 128;
 constexpr float kLongestShadow = 60;
 // Left clear round the edge, because look-ups beyond the map repeat its border.
@@ -50,7 +50,8 @@ void ShadowMap::Draw(std::span<const MeshRenderer* const> casters, Vec3 directio
   const Vec2 high = low + size * texelSize_;
   projection_ = glm::orthoLH_NO(low.x, high.x, low.y, high.y, volume_.min.z, volume_.max.z);
 
-  BindTarget(size, settings.soft);
+  soft_ = settings.soft;
+  BindTarget(size);
   SetView({.viewProjection = projection_ * lightView_});
   for (const MeshRenderer* caster : casters) {
     painter.AddMesh({.mesh = caster->mesh.get(), .features = kDepthOnly},
@@ -62,7 +63,7 @@ void ShadowMap::Draw(std::span<const MeshRenderer* const> casters, Vec3 directio
   glDisable(GL_POLYGON_OFFSET_FILL);
 }
 
-void ShadowMap::BindTarget(int size, bool soft) {
+void ShadowMap::BindTarget(int size) {
   glActiveTexture(GL_TEXTURE0 + kShadowUnit);
   if (!framebuffer_) {
     glGenFramebuffers(1, &framebuffer_);
@@ -71,7 +72,7 @@ void ShadowMap::BindTarget(int size, bool soft) {
   }
   glBindTexture(GL_TEXTURE_2D, texture_);
   for (GLenum filter : {GL_TEXTURE_MIN_FILTER, GL_TEXTURE_MAG_FILTER}) {
-    glTexParameteri(GL_TEXTURE_2D, filter, soft ? GL_LINEAR : GL_NEAREST);
+    glTexParameteri(GL_TEXTURE_2D, filter, soft_ ? GL_LINEAR : GL_NEAREST);
   }
   glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_);
   if (size != size_) {
@@ -85,8 +86,9 @@ void ShadowMap::BindTarget(int size, bool soft) {
   glClear(GL_DEPTH_BUFFER_BIT);
 }
 
-bool ShadowMap::Covers(const Bounds& bounds) const {
-  return !empty_ && bounds.Transformed(lightView_).Intersects(volume_);
+uint32_t ShadowMap::FeaturesFor(const Bounds& bounds) const {
+  if (empty_ || !bounds.Transformed(lightView_).Intersects(volume_)) return 0;
+  return soft_ ? kShadowed | kSoft : kShadowed;
 }
 
 Mat4 ShadowMap::matrix() const {

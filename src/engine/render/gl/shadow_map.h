@@ -24,17 +24,17 @@ class ShadowMap {
   // With no casters nothing is drawn and nothing is covered.
   void Draw(std::span<const MeshRenderer* const> casters, Vec3 direction, Settings settings,
             Painter& painter);
-  // Whether a shadow may fall on something within these bounds.
-  bool Covers(const Bounds& bounds) const;
+  // What the shader of something within these bounds needs: nothing, if no shadow can reach it.
+  uint32_t FeaturesFor(const Bounds& bounds) const;
 
   // From the world to the map's texture and depth.
   Mat4 matrix() const;
   float texelSize() const { return texelSize_; }
 
  private:
-  void BindTarget(int size, bool soft);
+  void BindTarget(int size);
 
-  bool empty_ = true;
+  bool empty_ = true, soft_ = false;
   Mat4 lightView_{1}, projection_{1};
   Bounds volume_;  // In the light's space.
   float texelSize_ = 0;
