@@ -1,0 +1,64 @@
+// The fixture of tests that tap their way through the screens of a run.
+#pragma once
+
+#include "core/data_center.h"
+#include "data/save/player_record.h"
+#include "runner/main_character.h"
+#include "support/play_test.h"
+
+namespace lumora {
+
+class ScreensTest : public PlayTest {
+ protected:
+  using Death = MainCharacter::enumTypeDie;
+  using Quest = SaveGame::QuestNew;
+
+  ScreensTest() { ExpectError("no screen class"); }  // TODO(later): drop once every screen exists.
+
+  static MainCharacter& runner() { return *MainCharacter::_this; }
+  static DataCenter& run() { return DataCenter::Instance(); }
+
+  // A player who has cleared so many levels, with 2,000 coins and 10 stars.
+  void LaunchCleared(int levels) {
+    LaunchPastTutorial([levels] {
+      Player()._current_max_level_mode_lvl = levels - 1;
+      Player().SetCurrentCoin(2000);
+      Player().SetStar(10);
+    });
+  }
+  // Puts a fresh quest of that kind first in the day's list.
+  static Quest& GiveQuest(Quest::QuestTypeNew kind, int need) {
+    Quest& quest = Player()._questNew.at(0);
+    quest.InitValue();
+    quest._currentQuest = kind;
+    quest._currentProgressNeed = need;
+    return quest;
+  }
+  void Start(const std::string& mode) {
+    Do("start " + mode);
+    Wait(1);
+  }
+  // Ends on the revive offer, with its way out on show.
+  void Die(Death cause = Death::HitObstacleWhenRun) {
+    runner().OnDie(cause);
+    AwaitWindow(run().CurrentGameMode() == GAME_MODE::ENDLESS ? "EndlessRelive" : "LevelRelive");
+    Wait(2.2);
+  }
+  // The run stays frozen under the HUD for the countdown, and then goes on.
+  void ExpectCountedIn() {
+    AwaitPanel("Ready");
+    EXPECT_EQ(Window(), "InGame");
+    EXPECT_EQ(Time::scale(), 0);
+    EXPECT_TRUE(driver->WaitUntil([] { return Time::scale() == 1; }, 4.5));
+    EXPECT_FALSE(runner().IsDie());
+    Wait(0.4);
+  }
+  // One member of each logged event of that name, oldest first.
+  std::vector<std::string> Logged(std::string_view event, std::string_view member) const {
+    std::vector<std::string> values;
+    for (const Json& data : Events(event)) values.push_back(data[member].AsString());
+    return values;
+  }
+};
+
+}  // namespace lumora
