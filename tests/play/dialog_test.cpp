@@ -126,6 +126,20 @@ TEST_F(DialogTest, NoMoreShardsAreSoldThanAreMissing) {
   EXPECT_EQ(answers, "confirm ");
 }
 
+TEST_F(DialogTest, AnEndlessRunSpendsOnlyTheBoostsThatAreSwitchedOn) {
+  Player()._numHeadStart = 1;
+  Player()._numDoubleScore = 0;
+  Open(Kind::Sellect_Run);
+  Watch("SellectRun/DoubleScore", "complete");
+  EXPECT_EQ(TextOf("DoubleScore/number"), "1");
+  for (const char* button : {"DoubleScore", "HeadStart", "HeadStart", "ButtonRun"}) {
+    Tap(std::string("SellectRun/") + button);
+  }
+  EXPECT_EQ(Window(), "InGame");
+  EXPECT_EQ(Player()._numHeadStart, 1);
+  EXPECT_EQ(Player()._numDoubleScore, 0);
+}
+
 TEST_F(DialogTest, AStoryTakesATapForEachLine) {
   UIManager::Instance().OpenUIPanel(UIPanelType::SimpleStory, {std::string("一"), std::string("二")});
   Wait(0.5);
