@@ -1,0 +1,12 @@
+// The two facts about stamina that its spenders, its sellers and its counter share.
+#pragma once
+
+#include "core/net_time.h"
+#include "data/save/player_record.h"
+
+namespace lumora::stamina {
+
+inline int Cap() { return Player().LabourLimitNum + SaveGame::AddLabourNumLimit(); }
+inline bool IsUnlimited() { return Player()._fullLabourEndTime >= NetTime::Now(); }
+
+}  // namespace lumora::stamina
