@@ -15,6 +15,7 @@
 #include "services/analytics/report_manager.h"
 #include "services/audio/sound_back_ground_manager.h"
 // TODO(later): #include "track/boss/bad_weather_manager.h"
+#include "meta/stamina/stamina.h"
 #include "track/segments/diff_seg_params.h"
 #include "track/segments/segment_manager.h"
 #include "track/theme/theme_change_manager.h"
@@ -28,11 +29,9 @@ constexpr int kLastFreeLevel = 3;  // Levels are free until one beyond it has be
 // From these levels on, the lessons of the two items are taken as given.
 constexpr int kPastInvincibleLesson = 7, kPastTimeShiftLesson = 9;
 
-bool StaminaIsUnlimited() { return Player()._fullLabourEndTime >= NetTime::Now(); }
-
 void ChargeStamina() {
   if (!GameManagerConrol::LevelsCostStamina()) return;
-  if (Player().LabourNum() == Player().LabourLimitNum + SaveGame::AddLabourNumLimit()) {
+  if (Player().LabourNum() == stamina::Cap()) {
     Player()._countDownStartTime = NetTime::NowCurrentTimeZone();
   }
   Player().SetLabourNum(Player().LabourNum() - GameManagerConrol::kLevelStaminaCost);
@@ -61,11 +60,11 @@ void SpendBoost(bool chosen, int& stock, const char* name) {
 }  // namespace
 
 bool GameManagerConrol::LevelsCostStamina() {
-  return Player()._current_max_level_mode_lvl > kLastFreeLevel && !StaminaIsUnlimited();
+  return Player()._current_max_level_mode_lvl > kLastFreeLevel && !stamina::IsUnlimited();
 }
 
 bool GameManagerConrol::StartGameLevelMode(int level) {
-  if (Player().LabourNum() < kLevelStaminaCost && !StaminaIsUnlimited()) {
+  if (Player().LabourNum() < kLevelStaminaCost && !stamina::IsUnlimited()) {
     UIPanelDialog::Offer("需要更多体力吗？", UIPanelDialog::TypePromotion::Labour, "开始关卡模式");
     return false;
   }

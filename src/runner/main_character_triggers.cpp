@@ -6,6 +6,7 @@
 #include "data/save/daily_quests.h"
 #include "data/save/player_record.h"
 #include "engine/animation/particle_system.h"
+#include "meta/stamina/stamina.h"
 #include "runner/camera_control.h"
 #include "runner/main_character.h"
 #include "runner/test_input_click.h"
@@ -105,8 +106,7 @@ void MainCharacter::FinishLevel() {
   if (DataCenter::Instance().CurrentGameMode() != GAME_MODE::LEVEL_BASE || IsDie()) return;
   AdvanceDailyQuests(SaveGame::QuestNew::QuestTypeNew::_Finish_Level);
   const int refunded = Player().LabourNum() + GameManagerConrol::kLevelStaminaCost;
-  if (GameManagerConrol::LevelsCostStamina() &&
-      refunded <= Player().LabourLimitNum + SaveGame::AddLabourNumLimit()) {
+  if (GameManagerConrol::LevelsCostStamina() && refunded <= stamina::Cap()) {
     Player().SetLabourNum(refunded);
   }
   OnDie(enumTypeDie::FinishLevel);

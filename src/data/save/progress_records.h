@@ -61,6 +61,7 @@ struct SaveGame::QuestNew {
   // Starts the quest of that design row afresh.
   void ResetValue(int index);
   void InitValue() { ResetValue(kDefaultRow); }
+  bool IsFinished() const { return _currentState == QuestState::_Finish; }
   void Members(JsonMembers& m);
 
   QuestTypeNew _currentQuest = QuestTypeNew::_Use_Prop;

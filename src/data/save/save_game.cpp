@@ -10,6 +10,7 @@
 #include "engine/base/json_record.h"
 #include "engine/scene/lifecycle.h"
 #include "engine/scene/scene.h"
+#include "meta/rewards/open_box.h"
 #include "platform/platform.h"
 #include "platform/safe_file.h"
 
@@ -102,6 +103,8 @@ void SaveGame::ActualSave(const DataSaveDetailNew& datToSave, const std::string&
                           bool force) {
   if (!dataLoaded || savePathjson.empty()) return;
   if (!force && Time::now() - lastSaveTime <= SAVEINTERVALSECONDS) return;
+  // Otherwise the file could hold a reward's price without the reward.
+  if (!force && OpenBox::IsRewardPending()) return;
   lastSaveTime = Time::now();
   try {
     if (unreadableFileInPlace && savePathjson == SavePathJSON) SetAsideUnreadableFile();

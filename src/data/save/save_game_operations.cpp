@@ -5,6 +5,7 @@
 #include "data/design/game_design.h"
 #include "data/save/player_record.h"
 #include "engine/base/random.h"
+#include "meta/rewards/open_box.h"
 #include "services/analytics/report_manager.h"
 
 namespace lumora {
@@ -179,11 +180,7 @@ SaveGame::CultivateBuildProgressInfo& SaveGame::GetCultivateItem(WorldMap map) {
   return dataSaveDetail->cultivate.progressInfoList.at(ConfigConst::GetThemeIndex(map));
 }
 
-void SaveGame::GetTempProp() {
-  [[maybe_unused]] const int kind = Random::Range(1, kTempPropKinds + 1);
-  // TODO(later): OpenBox::GetTempProp(kind), whose reveal calls OnTempPropGranted(kind) as it adds
-  // the item.
-}
+void SaveGame::GetTempProp() { OpenBox::GetTempProp(Random::Range(1, kTempPropKinds + 1)); }
 
 void SaveGame::OnTempPropGranted(int kind) { Player().isGetTempProp = kind; }
 

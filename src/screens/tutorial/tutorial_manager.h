@@ -3,10 +3,13 @@
 
 #include "core/singleton.h"
 #include "data/save/tutorial_type.h"
+#include "engine/base/ref.h"
 
 namespace lumora {
 
 class Collider;
+class CoolDownButton;
+class Object;
 
 // TODO(later): the table of steps, and showing them.
 class TutorialManager : public Singleton<TutorialManager> {
@@ -23,6 +26,10 @@ class TutorialManager : public Singleton<TutorialManager> {
   bool IsInTutorialNow() const { return currentTutorial != nullptr; }
   const Tutorial_Content* GetCurrentTutorial() const { return currentTutorial; }
   void CloseUnfinishedTutorial() { currentTutorial = nullptr; }
+  void StartTutorial(TUTORIAL_TYPE /*type*/, Ref<Object> /*targetObj*/,
+                     Ref<CoolDownButton> /*btn*/) {}
+  void StartSimpleTutorial(TUTORIAL_TYPE /*type*/, float /*coolDwon*/) {}
+  void EndTargetTutorial() {}
   void CheckTutorialTrigger(Collider& /*colide*/) {}
   void OnUpdate() {}
 

@@ -6,6 +6,7 @@
 #include "data/design/game_design.h"
 #include "data/save/player_record.h"
 #include "engine/ui/image.h"
+#include "meta/stamina/stamina.h"
 #include "services/ads/video_offer.h"
 #include "services/analytics/report_manager.h"
 
@@ -53,25 +54,39 @@ struct Terms {
 
 // In the order of TypePromotion.
 const Terms kTerms[] = {
-    {{"体力获取", "体力", 12}, "体力",
-     {COMMON, "heartinfinity", "无限体力 5 分钟"}, {COMMON, "heart1", "体力 +10"}, "500"},
-    {{"解锁物品", "弹窗获得金币", 16}, "金币",
-     {SHOP, "coin2", "金币 +2,000"}, {SHOP, "coin1", "金币 +4,800"}, "12"},
+    {{"体力获取", "体力", 12},
+     "体力",
+     {COMMON, "heartinfinity", "无限体力 5 分钟"},
+     {COMMON, "heart1", "体力 +10"},
+     "500"},
+    {{"解锁物品", "弹窗获得金币", 16},
+     "金币",
+     {SHOP, "coin2", "金币 +2,000"},
+     {SHOP, "coin1", "金币 +4,800"},
+     "12"},
     {{"解锁物品", "弹窗获得星星", 15}, "星星", {COMMON, "3star", "星星 +5"}, {}, ""},
-    {{"解锁物品", "无敌", 17}, "道具",
-     {PROMOTION, "invincible", "无敌 ×1"}, {COMMON, "3invincible", "无敌 ×3"}, "4500",
+    {{"解锁物品", "无敌", 17},
+     "道具",
+     {PROMOTION, "invincible", "无敌 ×1"},
+     {COMMON, "3invincible", "无敌 ×3"},
+     "4500",
      Item{&Record::NumInvincible, &Record::SetNumInvincible, 6, "无敌道具", "弹窗购买慢无敌道具"}},
-    {{"解锁物品", "慢动作", 11}, "道具",
-     {PROMOTION, "slomo", "慢动作 ×1"}, {COMMON, "3slomo", "慢动作 ×3"}, "3000",
+    {{"解锁物品", "慢动作", 11},
+     "道具",
+     {PROMOTION, "slomo", "慢动作 ×1"},
+     {COMMON, "3slomo", "慢动作 ×3"},
+     "3000",
      Item{&Record::NumTimeShift, &Record::SetNumTimeShift, 2, "慢动作", "弹窗购买慢动作"}},
-    {{"解锁物品", "磁铁", 14}, "道具",
-     {PROMOTION, "coinmagnet", "磁铁 ×1"}, {COMMON, "3coinmagnet", "磁铁 ×3"}, "900",
+    {{"解锁物品", "磁铁", 14},
+     "道具",
+     {PROMOTION, "coinmagnet", "磁铁 ×1"},
+     {COMMON, "3coinmagnet", "磁铁 ×3"},
+     "900",
      Item{&Record::NumActiveCoin, &Record::SetNumActiveCoin, 3, "磁铁", "弹窗购买磁铁"}},
 };
 
 const Terms& TermsOf(Promotion promotion) { return kTerms[int(promotion)]; }
 ReportManager& Reports() { return ReportManager::Instance(); }
-int StaminaCap() { return Player().LabourLimitNum + SaveGame::AddLabourNumLimit(); }
 
 // Also starts a new day's count when one is due.
 bool VideosUsedUp(Promotion promotion) {
@@ -96,7 +111,7 @@ void GrantForVideo(Promotion promotion) {
   Record& player = Player();
   if (promotion == Promotion::Labour) {
     player._fullLabourEndTime = NetTime::Now() + TimeSpan::FromMinutes(kUnlimitedStaminaMinutes);
-    player.SetLabourNum(StaminaCap());
+    player.SetLabourNum(stamina::Cap());
     Reports().GetCoins("体力无限", kMethod, 0, player.LabourNum());
   } else if (promotion == Promotion::Coin) {
     player.SetCurrentCoin(player.currentCoin() + kCoinsForVideo);
@@ -122,7 +137,7 @@ bool PayCoins(int price, std::string_view method) {
 
 bool BuyStamina() {
   if (!PayCoins(kStaminaPrice, "购买体力")) return false;
-  Player().SetLabourNum(std::min(Player().LabourNum() + kStaminaBought, StaminaCap()));
+  Player().SetLabourNum(std::min(Player().LabourNum() + kStaminaBought, stamina::Cap()));
   Reports().GetCoins("体力", "金币购买体力", kStaminaBought, Player().LabourNum());
   return true;
 }
@@ -160,8 +175,8 @@ void UIPanelDialog::PrepareOffer(TypePromotion promotion) {
   show("ADOrBuy/Item_1", terms.watched);
   show("ADOrBuy/Item_2", terms.bought);
   SetText("ADOrBuy/Item_2/btBuy/Text", terms.shownPrice);
-  At<Image>("ADOrBuy/Item_2/btBuy/Image")->sprite =
-      ResManager::LoadSprite(PROMOTION, promotion == Promotion::Coin ? "star_yellow" : "coin_yellow");
+  At<Image>("ADOrBuy/Item_2/btBuy/Image")->sprite = ResManager::LoadSprite(
+      PROMOTION, promotion == Promotion::Coin ? "star_yellow" : "coin_yellow");
 
   const bool usedUp = VideosUsedUp(promotion);
   At<CoolDownButton>("ADOrBuy/Item_1/btBuy")->interactable = !usedUp;

@@ -6,6 +6,7 @@
 #include "data/save/player_record.h"
 #include "engine/base/format.h"
 #include "engine/ui/image.h"
+#include "meta/rewards/open_box.h"
 
 namespace lumora {
 namespace {
@@ -27,7 +28,8 @@ void UIPanelDialog::PrepareShards() {
 }
 
 int UIPanelDialog::MissingShards() const {
-  return std::max(0, ShardRow(charIndex).shard - Player().listCharacterShop.at(charIndex).currentShard);
+  return std::max(
+      0, ShardRow(charIndex).shard - Player().listCharacterShop.at(charIndex).currentShard);
 }
 
 void UIPanelDialog::RefreshShards() {
@@ -70,7 +72,8 @@ void UIPanelDialog::OnClickBuyAllShard() {
   RefreshShards();
   if (!PayForShards()) return;
   CloseThen([character = charIndex, confirm = config.confirm] {
-    // TODO(later): OpenBox::GetReward({.type = _UnlockChar, .charIndex = character, .getWay = "购买所有人物碎片"});
+    OpenBox::GetReward(
+        {.type = TypeReward::_UnlockChar, .charIndex = character, .getWay = "购买所有人物碎片"});
     if (confirm) confirm();
   });
 }
