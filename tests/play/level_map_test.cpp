@@ -1,4 +1,5 @@
 // The level map: what can be played, and what can be seen.
+#include "core/net_time.h"
 #include "core/ui/ui_manager.h"
 #include "engine/animation/animator.h"
 #include "engine/ui/image.h"
@@ -58,6 +59,7 @@ TEST_F(LevelMapTest, OnlyOpenLevelsStartAndOnlyWithStamina) {
   Open();
   Tap("Level_7");
   EXPECT_EQ(Window(), "LevelBaseMenu");
+  Player()._countDownStartTime = NetTime::NowCurrentTimeZone();
   Player().SetLabourNum(2);
   Tap("Level_6");
   EXPECT_EQ(Window(), "LevelBaseMenu");
@@ -76,7 +78,7 @@ TEST_F(LevelMapTest, TheRoadEndsAtCloudsThatPartForRebuiltRealms) {
   Open();
   const Ref<Object> clouds = map->FindDeep("CloudGroup");
   EXPECT_FALSE(clouds->child(1)->At<Animator>("")->enabled());
-  for (int swipe = 0; swipe < 3; ++swipe) Do("drag 270 900 270 300 0.3");
+  for (int swipe = 0; swipe < 3; ++swipe) Do("drag 270 780 270 300 0.3");
   Wait(1);
   EXPECT_NEAR(map->At<ScrollView>("Scroll View")->verticalPosition(), 0.3, 1e-4);
   EXPECT_TRUE(clouds->child(1)->At<Animator>("")->enabled());

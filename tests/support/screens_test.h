@@ -3,6 +3,7 @@
 
 #include "core/data_center.h"
 #include "data/save/player_record.h"
+#include "meta/quests/daily_task_manager.h"
 #include "runner/main_character.h"
 #include "support/play_test.h"
 
@@ -13,7 +14,7 @@ class ScreensTest : public PlayTest {
   using Death = MainCharacter::enumTypeDie;
   using Quest = SaveGame::QuestNew;
 
-  ScreensTest() { ExpectError("no screen class"); }  // TODO(later): drop once every screen exists.
+  ScreensTest() { ExpectError("UIPanelCultivate"); }  // TODO(later): drop once that panel exists.
 
   static MainCharacter& runner() { return *MainCharacter::_this; }
   static DataCenter& run() { return DataCenter::Instance(); }
@@ -26,9 +27,10 @@ class ScreensTest : public PlayTest {
       Player().SetStar(10);
     });
   }
-  // Puts a fresh quest of that kind first in the day's list.
-  static Quest& GiveQuest(Quest::QuestTypeNew kind, int need) {
-    Quest& quest = Player()._questNew.at(0);
+  // Puts a fresh quest of that kind in the day's list.
+  static Quest& GiveQuest(Quest::QuestTypeNew kind, int need, int slot = 0) {
+    DailyTaskManager::Instance().RefrshQuest();
+    Quest& quest = Player()._questNew.at(slot);
     quest.InitValue();
     quest._currentQuest = kind;
     quest._currentProgressNeed = need;
@@ -52,6 +54,14 @@ class ScreensTest : public PlayTest {
     EXPECT_TRUE(driver->WaitUntil([] { return Time::scale() == 1; }, 4.5));
     EXPECT_FALSE(runner().IsDie());
     Wait(0.4);
+  }
+  // Opens the reveal's chest, if there is one, and takes what it shows.
+  void Collect() {
+    AwaitPanel("OpenBox");
+    if (Shows("BtOpenChest")) Tap("BtOpenChest");
+    driver->WaitUntil([this] { return Shows("BtNoThanks") || Shows("BtAddReward"); }, 5);
+    Tap(Shows("BtNoThanks") ? "BtNoThanks" : "BtAddReward");
+    EXPECT_FALSE(HasPanel("OpenBox"));
   }
   // One member of each logged event of that name, oldest first.
   std::vector<std::string> Logged(std::string_view event, std::string_view member) const {

@@ -9,7 +9,7 @@
 #include "engine/base/format.h"
 #include "engine/ui/slider.h"
 #include "engine/ui/text.h"
-// TODO(later): #include "meta/quests/daily_task_manager.h"
+#include "meta/quests/daily_task_manager.h"
 #include "runner/main_character.h"
 #include "screens/run_reports.h"
 #include "track/segments/segment_manager.h"
@@ -71,13 +71,13 @@ void InGamePause::ShowDailyQuest() {
   dailyQuestView_->SetActive(unlocked);
   if (!unlocked) return;
 
-  // TODO(later): DailyTaskManager::Instance().RefrshQuest();
+  DailyTaskManager::Instance().RefrshQuest();
   int finishedCount = 0;
   for (size_t i = 0; i < _ArrayDialyQuestInfo.size(); ++i) {
     const DailyQuesetInfo& row = _ArrayDialyQuestInfo[i];
     const SaveGame::QuestNew& quest = Player()._questNew.at(i);
     const bool finished = quest._currentState == SaveGame::QuestNew::QuestState::_Finish;
-    // TODO(later): row._QuestInfoText->text = DailyTaskManager::Describe(quest);
+    row._QuestInfoText->text = DailyTaskManager::Describe(quest);
     row._ProgressText->text =
         Format("{0}/{1}", quest._currentProgressNum, quest._currentProgressNeed);
     row._QuestProgress->SetMaxValue(quest._currentProgressNeed);

@@ -110,7 +110,7 @@ void UIWindowInGame::StartBossLesson() {
   TutorialManager& tutorial = TutorialManager::Instance();
   for (const TUTORIAL_TYPE step : {TUTORIAL_TYPE::BossInsBegin, TUTORIAL_TYPE::BossInsEnd}) {
     if (tutorial.GetTutorialCompleteByType(step)) continue;
-    // TODO(later): tutorial.StartSimpleTutorial(step, kBossLessonSeconds);
+    tutorial.StartSimpleTutorial(step, kBossLessonSeconds);
     return;
   }
 }

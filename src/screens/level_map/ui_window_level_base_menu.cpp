@@ -11,7 +11,7 @@
 #include "engine/ui/scroll_view.h"
 #include "engine/ui/slider.h"
 #include "engine/ui/text.h"
-// TODO(later): #include "meta/stamina/labour_manager.h"
+#include "meta/stamina/labour_manager.h"
 #include "screens/level_map/ui_window_level_button.h"
 #include "screens/tutorial/tutorial_manager.h"
 
@@ -58,7 +58,7 @@ void UIWindowLevelBaseMenu::OnInit() {
     _levelButtonList.back()->_level = i;
   }
   FindClouds();
-  // TODO(later): groupLabour = AddComponent<LabourManager>(At("MainMenu/GroupLabour"));
+  groupLabour = AddComponent<LabourManager>(At("MainMenu/GroupLabour"));
 }
 
 void UIWindowLevelBaseMenu::FindClouds() {
@@ -85,7 +85,7 @@ void UIWindowLevelBaseMenu::OnEnable(const UIParams& params) {
   if (tutorial.GetTutorialCompleteByType(TUTORIAL_TYPE::BackLevelWindow) &&
       !tutorial.GetTutorialCompleteByType(TUTORIAL_TYPE::BackMenu) &&
       !tutorial.GetTutorialCompleteByType(TUTORIAL_TYPE::BuildGuide)) {
-    // TODO(later): tutorial.StartTutorial(TUTORIAL_TYPE::BackMenu, _backBt->object(), _backBt);
+    tutorial.StartTutorial(TUTORIAL_TYPE::BackMenu, _backBt->object(), _backBt);
   }
 }
 

@@ -12,7 +12,7 @@
 #include "engine/base/format.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
-// TODO(later): #include "meta/rewards/open_box.h"
+#include "meta/rewards/open_box.h"
 #include "screens/run_reports.h"
 #include "services/analytics/report_manager.h"
 
@@ -54,7 +54,7 @@ void UIWindowEndlessResult::OnEnable(const UIParams& params) {
   if (DataCenter::Instance().EndlessHasGetBox()) {
     ReportManager::Instance().boxType = "无尽宝箱翻倍";
     ReportManager::Instance().boxRitScene = kChestDoublingScene;
-    // TODO(later): OpenBox::GetRewardChest("无尽宝箱", {});
+    OpenBox::GetRewardChest("无尽宝箱");
   }
   CheckDailyTaskSingleGameScore();
   CheckDailyTaskTotalScoreOneDay();

@@ -14,7 +14,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/raw_image.h"
 #include "engine/ui/text.h"
-// TODO(later): #include "meta/rewards/open_box.h"
+#include "meta/rewards/open_box.h"
 #include "screens/results/common_reward.h"
 #include "screens/run_reports.h"
 #include "screens/tutorial/tutorial_manager.h"
@@ -202,11 +202,11 @@ void UIWindowLevelComplete::SendGreatReward() {
       !tutorial.GetTutorialCompleteByType(TUTORIAL_TYPE::BackLevelWindow) &&
       !tutorial.GetTutorialCompleteByType(TUTORIAL_TYPE::BuildGuide)) {
     onClose = [button = _GotoMainMenuButton] {
-      // TODO(later): TutorialManager::Instance().StartTutorial(TUTORIAL_TYPE::BackLevelWindow,
-      // button->object(), button);
+      TutorialManager::Instance().StartTutorial(TUTORIAL_TYPE::BackLevelWindow, button->object(),
+                                                button);
     };
   }
-  // TODO(later): OpenBox::GetLevelGreatReward(Player()._current_level_mode_lvl, onClose);
+  OpenBox::GetLevelGreatReward(Player()._current_level_mode_lvl, onClose);
 }
 
 void UIWindowLevelComplete::OnClickNextLevel() {

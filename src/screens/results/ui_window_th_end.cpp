@@ -56,7 +56,7 @@ void UIWindowTHEnd::OnEnable(const UIParams& params) {
   const Ref<MainCharacter> runner = MainCharacter::_this;
   const int boxLevel = runner->_pasNo + runner->_pasHa + runner->_pasIn;
   PayStars(boxLevel);
-  // TODO(later): SendReward(boxLevel);
+  SendReward(boxLevel);
   kRetryOffer.ReportButtonShown();
   ReportHuntEnd(finished ? "success" : "fail");
 }
