@@ -22,7 +22,7 @@ constexpr float kHurdleTime = 0.4f;
 // A ring, unlike an obstacle, only has to be brushed.
 constexpr float kRingGrace = 0.6f;
 constexpr float kPickupHeight = 1.1f;
-constexpr float kCoinSpacing = 5;
+constexpr float kCoinSpacing = 4;
 constexpr float kArcCoinInterval = 0.18f;
 constexpr float kFarAside = 100;
 
