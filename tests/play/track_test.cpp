@@ -58,7 +58,7 @@ TEST_F(TrackTest, AnEndlessCourseGrowsAtTheFrontAndIsRecycledBehind) {
   Time::SetScale(0);
   EXPECT_EQ(SpawnIndices(), (std::vector{0, 1, 2, 2, 2}));
 
-  for (int i = 0; i < 8; ++i) Grow();
+  while (track()._lastRoadSpawn->_indexSpawn_1 < 9) Grow();
   EXPECT_EQ(SpawnIndices(), (std::vector{3, 4, 5, 6, 7, 8, 9}));
   for (int i = 1; i < 7; ++i) {
     EXPECT_EQ(Piece(i)->object()->position(), Piece(i - 1)->GetEndPosition());

@@ -5,6 +5,7 @@ namespace {
 
 constexpr float kLongestTile = 40;
 constexpr float kCoinRadius = 0.9f;
+constexpr float kRoomRoundPickups = 3.5f;  // kept free of coins, so that the pickup stands out
 constexpr float kPerfectJumpWidth = 0.8f;
 constexpr float kPerfectLandingShare = 0.3f;  // of the platform's width
 // A zone across the road catches the camera too, even at the top of a jump.
@@ -163,7 +164,7 @@ class TemplateWriter {
   }
 
   static bool Crowds(const RoadLayout::Spot& coin, const std::optional<RoadLayout::Spot>& pickup) {
-    return pickup && glm::distance(coin.at, pickup->at) < 1.5f;
+    return pickup && glm::distance(coin.at, pickup->at) < kRoomRoundPickups;
   }
 
   void AddPickups() {
