@@ -28,6 +28,14 @@ std::string Whereabouts() {
                      road->object()->name);
 }
 
+// What the revive windows do, without their countdown.
+void Revive(Driver& driver, UIWindowInGame::INGAME_WINDOW_TYPE hud) {
+  GameManagerConrol::Instance->Revive();
+  UIManager::Instance().OpenWindow(UIWindowType::InGame, {hud});
+  runner().ResumeGame();
+  driver.Wait(0.2);
+}
+
 // The parameter is the first of the levels that a test plays.
 class LevelTest : public PlayTest, public testing::WithParamInterface<int> {
  protected:
@@ -46,11 +54,7 @@ class LevelTest : public PlayTest, public testing::WithParamInterface<int> {
   void ReviveOn(int road) {
     runner().OnDie(Death::MissThePlatform);
     runner().CurrentRoad->_levelSegment = road;
-    GameManagerConrol::Instance->Revive();
-    UIManager::Instance().OpenWindow(UIWindowType::InGame,
-                                     {UIWindowInGame::INGAME_WINDOW_TYPE::LEVEL});
-    runner().ResumeGame();
-    Wait(0.2);
+    Revive(*driver, UIWindowInGame::INGAME_WINDOW_TYPE::LEVEL);
   }
 };
 
@@ -122,9 +126,32 @@ TEST_P(EndlessTest, LastsFiveMinutes) {
 INSTANTIATE_TEST_SUITE_P(Seed, EndlessTest, testing::Range(1, 11),
                          testing::PrintToStringParamName());
 
-using HuntTest = PlayTest;
+using CourseTest = PlayTest;
 
-TEST_F(HuntTest, IsFinishedInAboutThreeMinutes) {
+// After each the runner keeps its old speed for some pieces, even into a faster segment.
+TEST_F(CourseTest, EndlessCanBeRunOnFromRevivals) {
+  LaunchPastTutorial();
+  Do("start endless");
+  for (int life = 0; life < 8; ++life) {
+    Do("autoplay 50");
+    ASSERT_FALSE(runner().IsDie()) << Whereabouts();
+    runner().OnDie(Death::MissThePlatform);
+    Revive(*driver, UIWindowInGame::INGAME_WINDOW_TYPE::ENDLESS);
+  }
+}
+
+TEST_F(CourseTest, BoostsDoNotSpoilGlidesOrRingsInTheAir) {
+  LaunchPastTutorial();
+  Do("start level 49");
+  while (!runner().IsDie()) {
+    runner().StartSlow();
+    runner().StartInvincible();
+    Do("autoplay 2");
+  }
+  EXPECT_EQ(runner().LastTypeDie, Death::FinishLevel) << Whereabouts();
+}
+
+TEST_F(CourseTest, TheHuntIsFinishedInAboutThreeMinutes) {
   LaunchPastTutorial();
   Do("start hunt");
   const double start = Time::now();

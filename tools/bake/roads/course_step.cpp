@@ -24,6 +24,8 @@ constexpr float kShortestLevel = 30, kLongestLevel = 90;
 // So many pieces after a start or a revive share a spawn index. A shorter segment could be passed
 // without the runner taking up its speed.
 constexpr int kShortestSegment = 4;
+// A new piece appears two pieces ahead of the runner, which must be beyond the fog.
+constexpr float kShortestPiece = 130;
 
 Node Segment(std::string name, float speed, const std::vector<const Road*>& roads, int take,
              bool shuffled) {
@@ -130,6 +132,7 @@ Node CourseSegment(const Node& segment, float speed, RoadLibrary& library) {
     if (roads.back()->HasLesson() || roads.back()->boss || roads.back()->HasZone("ChangeTheme")) {
       item.Fail("lessons, bosses and changes of world belong in levels");
     }
+    if (roads.back()->layout.end < kShortestPiece) item.Fail("too short to hide the next arrival");
   }
   const int take = segment["take"].Int(int(roads.size()));
   if (take < kShortestSegment || take > int(roads.size())) {

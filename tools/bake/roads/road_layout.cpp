@@ -108,6 +108,14 @@ class Surveyor {
     Platform& first = road_.platforms[row_];
     Platform lane = ReadPlatform(line, first.start);
     if (lane.end() > road_.end) line.Fail("a lane is no longer than its floor");
+    for (size_t i = row_; i < road_.platforms.size(); ++i) {
+      // Two rings touched at once would each add their force to the jump.
+      const Platform& other = road_.platforms[i];
+      const float apart = std::abs(lane.start.x - other.start.x) - (lane.width + other.width) / 2;
+      if (apart <= 2 * kRunnerHalfWidth && lane.end() == other.end()) {
+        line.Fail("lanes that end together lie more than the runner's width apart");
+      }
+    }
     lane.landing = first.landing;
     lane.forked = first.forked = true;
     road_.platforms.push_back(lane);
