@@ -1,5 +1,6 @@
 // Every course is fair: the autopilot gets through it with a person's fingers.
 #include "core/data_center.h"
+#include "core/event_center.h"
 #include "core/game_manager_conrol.h"
 #include "core/ui/ui_manager.h"
 #include "data/config/config_const.h"
@@ -138,6 +139,20 @@ TEST_F(CourseTest, EndlessCanBeRunOnFromRevivals) {
     runner().OnDie(Death::MissThePlatform);
     Revive(*driver, UIWindowInGame::INGAME_WINDOW_TYPE::ENDLESS);
   }
+}
+
+TEST_F(CourseTest, EndlessOffersEveryTrickShotAndKindOfPickup) {
+  LaunchPastTutorial();
+  std::map<std::string, int> trickShots;
+  Tracked listener;
+  EventCenter::Register(EventTypes::TrickShotComplete, &listener,
+                        [&] { ++trickShots[DataCenter::Instance().TrickShotImage]; });
+  const double stars = Player()._star();
+  Do("start endless");
+  Do("autoplay 300");
+  EXPECT_EQ(trickShots.size(), 4u) << testing::PrintToString(trickShots);
+  EXPECT_GT(Player()._star(), stars);
+  EXPECT_GT(DataCenter::Instance().ArrayCurrentEndlessItem[0], 0);
 }
 
 TEST_F(CourseTest, BoostsDoNotSpoilGlidesOrRingsInTheAir) {

@@ -57,6 +57,7 @@ TEST_F(TrackTest, AnEndlessCourseGrowsAtTheFrontAndIsRecycledBehind) {
   Do("start endless");
   Time::SetScale(0);
   EXPECT_EQ(SpawnIndices(), (std::vector{0, 1, 2, 2, 2}));
+  Wait(0.1);
 
   while (track()._lastRoadSpawn->_indexSpawn_1 < 9) Grow();
   EXPECT_EQ(SpawnIndices(), (std::vector{3, 4, 5, 6, 7, 8, 9}));
