@@ -66,6 +66,7 @@ void Autopilot::TakeTurn() {
   }
 }
 
+// A press is seen through even when the time is up: half a swerve is worse than none.
 void Autopilot::Hold(SteerSide side, float gameSeconds) {
   if (!Playing()) return;
   input::Steer(side);
@@ -73,8 +74,7 @@ void Autopilot::Hold(SteerSide side, float gameSeconds) {
   const double until = Time::now() + gameSeconds;
   const float slip = unsteadiness_.Range(-1, 2) - 0.5f;  // In frames, rounding included.
   for (int frame = 0; RunGoesOn(); ++frame) {
-    const bool done =
-        !Playing() || Time::scale() == 0 || Time::now() >= until + slip * Time::delta();
+    const bool done = Time::scale() == 0 || Time::now() >= until + slip * Time::delta();
     if (done && frame >= kShortestFrames) break;
     driver_.Step();
   }
