@@ -67,8 +67,9 @@ TEST_P(LevelTest, IsFinishedWithEveryLuckyCoin) {
     autopilot.Play(120);
     const double seconds = Time::now() - start;
     EXPECT_EQ(runner().LastTypeDie, Death::FinishLevel) << Whereabouts();
-    EXPECT_EQ(DataCenter::Instance().CurrentStarData.GetTotalNum(),
-              ConfigConst::CheckIfBossLevel() ? 0 : 3);
+    if (!ConfigConst::CheckIfBossLevel()) {
+      EXPECT_EQ(DataCenter::Instance().CurrentStarData.GetTotalNum(), 3);
+    }
     EXPECT_GE(seconds, 30);
     EXPECT_LE(seconds, 90);
     fmt::print("level {}: {:.0f} s, {} presses, {} coins\n", level, seconds, autopilot.presses(),

@@ -14,8 +14,6 @@ namespace {
 constexpr int kBeatsAhead = 55;    // Enough to see a prize down a lane before the fork.
 constexpr int kReactionSteps = 2;  // A finger is felt a frame after it comes down.
 constexpr float kPressCost = 1;
-// For each beat that a press is put off: one left to the last moment cannot be corrected.
-constexpr float kDelayCost = 0.1f;
 constexpr float kAsideCost = 0.02f;  // For each beat and unit from the middle of the course.
 constexpr float kSameX = 0.4f, kSameY = 1.5f;
 constexpr float kSightMargin = 3;
@@ -96,7 +94,6 @@ class Search {
     if (std::exchange(way.side, side) != side) {
       way.heldSteps = 0;
       if (holding) way.ghost.cost += kPressCost;
-      if (holding && !way.openingOver) way.ghost.cost += kDelayCost * way.opening.waitBeats;
       if (!holding) way.openingOver = true;
     }
     if (!way.openingOver) {
