@@ -8,7 +8,7 @@
 #include "data/config/config_const.h"
 #include "data/save/player_record.h"
 #include "engine/scene/template.h"
-// TODO(later): #include "meta/realms/cultivate_manager.h"
+#include "meta/realms/cultivate_manager.h"
 #include "runner/camera_control.h"
 #include "screens/tutorial/tutorial_manager.h"
 #include "services/ads/platform_ads_controller.h"
@@ -62,8 +62,8 @@ Routine GameManagerConrol::StartLoading() {
 }
 
 void GameManagerConrol::LoadPools() {
-  // TODO(later): CultivateManager::Instance().Init();
-  // TODO(later): CultivateManager::Instance().Refresh(false);
+  CultivateManager::Instance().Init();
+  CultivateManager::Instance().Refresh(false);
   UIManager::Instance().Init();
   DataCenter::Instance().SetCurrentGameMode(GAME_MODE::LEVEL_BASE);
   CoinPool::_this->Init();
@@ -139,7 +139,7 @@ void GameManagerConrol::ChangeThemeWhenHitTag() {
 
 void GameManagerConrol::ChangeThemeInUI(WorldMap theme) {
   Player().SetCurrentCultivateTheme(theme);
-  // TODO(later): CultivateManager::Instance().Refresh(false);
+  CultivateManager::Instance().Refresh(false);
 }
 
 int GameManagerConrol::GetCurrentLevelID() const {

@@ -7,7 +7,7 @@
 #include "data/config/config_const.h"
 #include "data/save/daily_quests.h"
 #include "data/save/player_record.h"
-// TODO(later): #include "meta/realms/cultivate_manager.h"
+#include "meta/realms/cultivate_manager.h"
 #include "runner/camera_control.h"
 #include "screens/hud/ui_window_in_game.h"
 #include "screens/tutorial/tutorial_manager.h"
@@ -136,7 +136,7 @@ void GameManagerConrol::SpendChosenBoosts() {
 
 void GameManagerConrol::StartGame() {
   // TODO(later): if (EventInfoNotify::Instance) EventInfoNotify::Instance->OnGameStart();
-  // TODO(later): CultivateManager::Instance().Refresh(true);
+  CultivateManager::Instance().Refresh(true);
   MainCharacter& runner = *MainCharacter::_this;
   runner.Reset();
   CameraControl::_this->BeginRotate();

@@ -9,10 +9,7 @@
 namespace lumora {
 namespace {
 
-class CastTest : public PlayTest, public testing::WithParamInterface<int> {
- protected:
-  CastTest() { ExpectError("no screen class"); }  // TODO(later): drop once every screen exists.
-};
+class CastTest : public PlayTest, public testing::WithParamInterface<int> {};
 
 TEST_P(CastTest, StartsRunningAndFinishesALevel) {
   const int character = GetParam();

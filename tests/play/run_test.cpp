@@ -21,8 +21,6 @@ using Variant = UIWindowInGame::INGAME_WINDOW_TYPE;
 
 class RunTest : public PlayTest {
  protected:
-  RunTest() { ExpectError("no screen class"); }  // TODO(later): drop once every screen exists.
-
   static MainCharacter& runner() { return *MainCharacter::_this; }
   static DataCenter& run() { return DataCenter::Instance(); }
   static Vec3 at() { return runner().object()->position(); }

@@ -10,11 +10,7 @@
 namespace lumora {
 namespace {
 
-class SavePlayTest : public PlayTest {
- protected:
-  // TODO(later): drop this once the realm panel exists.
-  SavePlayTest() { ExpectError("no screen class"); }
-};
+using SavePlayTest = PlayTest;
 
 TEST_F(SavePlayTest, TheNextLaunchHasWhatTheLastOneEarned) {
   InOwnProcess([&] {

@@ -56,6 +56,12 @@ bool Animator::HasState(std::string_view name) const {
   return controller_ && controller_->FindState(name) >= 0;
 }
 
+float Animator::ClipLength(std::string_view name) const {
+  if (!HasState(name)) return 0;
+  const auto& clip = controller_->states()[controller_->FindState(name)].clip;
+  return clip ? clip->length : 0;
+}
+
 AnimatorStateInfo Animator::state() const {
   if (!controller_) return {};
   const AnimatorController::State& present = controller_->states()[state_];
@@ -101,7 +107,8 @@ void Animator::SendEvents(double from, double to) {
     double due = event.time;
     if (clip->loop) due += std::ceil((from - event.time) / clip->length) * clip->length;
     // An event on the very end must go out in the frame that lets the clip be left.
-    const bool passed = event.time < clip->length ? due >= from && due < to : due > from && due <= to;
+    const bool passed =
+        event.time < clip->length ? due >= from && due < to : due > from && due <= to;
     if (!passed || visit != visit_) continue;
     NotifyBehaviours(*object(), [&](Behaviour& behaviour) {
       behaviour.OnAnimationEvent(event.name, event.value);

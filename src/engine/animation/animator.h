@@ -36,6 +36,8 @@ class Animator : public Component {
   // Plays the state from its start, or from the given point, even if it is there already.
   void Restart(std::string_view state, float normalizedTime = 0);
   bool HasState(std::string_view state) const;
+  // In seconds at speed 1; 0 for a state that is unknown or has no clip.
+  float ClipLength(std::string_view state) const;
   AnimatorStateInfo state() const;
 
   // A parameter that no transition reads is ignored.

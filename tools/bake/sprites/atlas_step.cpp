@@ -71,7 +71,8 @@ Page FillPage(std::string path, std::vector<SpriteSource>& sprites) {
     page.sprites.push_back({std::move(all[i]), glm::ivec2(cell.x, cell.y) + kMargin});
     page.size = glm::max(page.size, glm::ivec2(cell.x + cell.w, cell.y + cell.h));
   }
-  if (page.sprites.empty()) sprites.front().place.Fail("too large for an atlas; lower data-density");
+  if (page.sprites.empty())
+    sprites.front().place.Fail("too large for an atlas; lower data-density");
   return page;
 }
 
@@ -98,20 +99,43 @@ void List(const Page& page, const Placed& placed, Tables& tables) {
   const Vec2 topLeft = Vec2(placed.corner) / Vec2(page.size);
   const Vec2 bottomRight = Vec2(placed.corner + sprite.pixels) / Vec2(page.size);
   const Vec4 border = sprite.border;
-  const Node row = Node::Map({{"page", page.path},
-                              {"uv", Node::List({topLeft.x, bottomRight.y, bottomRight.x, topLeft.y})},
-                              {"size", Node::List({sprite.size.x, sprite.size.y})},
-                              {"border", Node::List({border.x, border.y, border.z, border.w})}});
+  const Node row =
+      Node::Map({{"page", page.path},
+                 {"uv", Node::List({topLeft.x, bottomRight.y, bottomRight.x, topLeft.y})},
+                 {"size", Node::List({sprite.size.x, sprite.size.y})},
+                 {"border", Node::List({border.x, border.y, border.z, border.w})}});
   for (const std::string& fullName : sprite.names) {
     const auto [atlas, name] = SplitName(fullName, sprite.place);
-    if (tables[atlas].Has(name)) sprite.place.Fail(fmt::format("there is already a '{}'", fullName));
+    if (tables[atlas].Has(name))
+      sprite.place.Fail(fmt::format("there is already a '{}'", fullName));
     tables[atlas].Set(name, row);
   }
 }
 
+// A sprite's picture as a texture of its own, for use in the 3D scene.
+void WriteAsTexture(Bake& bake, const Entry& entry, const std::vector<SpriteSource>& sprites) {
+  entry.body.AllowOnly({"sprite"});
+  const Node& name = entry.body.Require("sprite");
+  const auto source = std::ranges::find_if(
+      sprites, [&](const SpriteSource& sprite) { return sprite.names.front() == name.Text(); });
+  if (source == sprites.end()) name.Fail("there is no such sprite");
+  bake.Job("texture " + entry.path, source->svg + source->png,
+           [&bake, path = entry.path, sprite = *source] {
+             const Node texture =
+                 Node::Map({{"size", Node::List({sprite.pixels.x, sprite.pixels.y})},
+                            {"mipmaps", true},
+                            {"png", Rasterise(sprite).EncodePng()}});
+             bake.Write(path, "Texture", texture.Serialize(false));
+           });
+}
+
 void PackAtlases(Bake& bake) {
   std::vector<SpriteSource> all = ReadSvgSheets(bake);
-  for (const Entry* entry : bake.Entries("Sprite")) bake.Try([&] { all.push_back(ReadRendered(*entry)); });
+  for (const Entry* entry : bake.Entries("Sprite"))
+    bake.Try([&] { all.push_back(ReadRendered(*entry)); });
+  for (const Entry* entry : bake.Entries("SpriteTexture")) {
+    bake.Try([&] { WriteAsTexture(bake, *entry, all); });
+  }
   std::map<std::string, std::vector<SpriteSource>> byAtlas;
   for (SpriteSource& sprite : all) {
     byAtlas[SplitName(sprite.names.front(), sprite.place).first].push_back(std::move(sprite));
@@ -120,7 +144,8 @@ void PackAtlases(Bake& bake) {
   Tables tables;
   for (auto& [atlas, sprites] : byAtlas) {
     for (int number = 1; !sprites.empty(); ++number) {
-      const Page page = FillPage(fmt::format("{}{}-{}", SpriteAtlas::kFolder, atlas, number), sprites);
+      const Page page =
+          FillPage(fmt::format("{}{}-{}", SpriteAtlas::kFolder, atlas, number), sprites);
       std::string inputs;
       for (const Placed& placed : page.sprites) {
         bake.Try([&] { List(page, placed, tables); });

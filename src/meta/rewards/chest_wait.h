@@ -1,0 +1,15 @@
+// The wait between two chests opened by video. The realm's chest and the shop's share it: it
+// doubles with every opening, and is short again each day.
+#pragma once
+
+#include "engine/base/date_time.h"
+
+namespace lumora::ChestWait {
+
+// Leaves alone a wait that is running.
+void ResetIfNewDay();
+// Zero or less when a chest may be opened.
+TimeSpan Remaining();
+void Start();
+
+}  // namespace lumora::ChestWait
