@@ -16,7 +16,7 @@ namespace lumora {
 namespace {
 
 constexpr float kLessonSeconds = 3;
-// Beside the endless button, the level button runs off the screen's left edge.
+// Beside the endless button, the level button's rectangle starts this far left of the screen.
 constexpr float kLevelButtonOverhang = 80;
 
 TutorialManager& Lessons() { return TutorialManager::Instance(); }
@@ -34,7 +34,8 @@ void OnClickLevelMode() {
 }
 
 void OnClickEndless() {
-  UIPanelDialog::Open({.title = "助跑道具选择", .typeDialog = UIPanelDialog::TypeDialog::Sellect_Run});
+  UIPanelDialog::Open(
+      {.title = "助跑道具选择", .typeDialog = UIPanelDialog::TypeDialog::Sellect_Run});
 }
 
 void OnClickSettings() { LeaveFor(UIWindowType::Settings); }
@@ -78,7 +79,8 @@ void UIWindowMain::OnEnable(const UIParams& params) {
   DataCenter::Instance().SetIsInMainMenu(true);
   EventCenter::Register(EventTypes::LevelBase, this, &UIWindowMain::ShowTutorialLevelBase);
   EventCenter::Register(EventTypes::OpenEndless, this, &UIWindowMain::CheckOpenEndless);
-  EventCenter::Register(EventTypes::RealNameVarifiledSuc, this, &UIWindowMain::CheckShowRealNameBtn);
+  EventCenter::Register(EventTypes::RealNameVarifiledSuc, this,
+                        &UIWindowMain::CheckShowRealNameBtn);
   UIManager::Instance().OpenUIPanel(UIPanelType::Cultivate);
 }
 

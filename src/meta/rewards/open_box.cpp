@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "collection/shard_manager.h"
+#include "core/data_center.h"
 #include "core/ui/cool_down_button.h"
 #include "core/ui/ui_manager.h"
 #include "data/design/game_design.h"
@@ -30,7 +31,8 @@ constexpr float kOfferSeconds = 5;
 constexpr float kOfferFadeSeconds = 0.2f;
 constexpr float kTapAnywhereDelay = 0.6f;  // So that a stray second tap cannot skip the prize.
 
-constexpr std::array kDoubledKinds{_Coin, _Slow, _CoinMagnet, _HeadStart, _DoubleScore, _Invincible};
+constexpr std::array kDoubledKinds{_Coin,      _Slow,        _CoinMagnet,
+                                   _HeadStart, _DoubleScore, _Invincible};
 // The kinds that are counted in pieces stand on a medallion, as do all that can be doubled.
 constexpr std::array kOtherFramedKinds{_Star, _Sand, _Snow, _Feather, _Leaf, _Flame, _Mineral};
 
@@ -103,6 +105,8 @@ void OpenBox::OnEnable(const UIParams& params) {
   UIPanel::OnEnable(params);
   _param = *reward;
   _onClose = Param<Action>(params, 1).value_or(nullptr);
+  // The lent item comes as a run begins, and the road must stay in sight.
+  At("Page")->SetActive(!DataCenter::Instance().IsPlayGame());
   // A picture that is missing must not leave the player behind a panel with no way on.
   Guarded([this] {
     ReportShowing();
