@@ -4,6 +4,7 @@
 #include "core/game_manager_conrol.h"
 #include "core/ui/ui_manager.h"
 #include "data/save/daily_quests.h"
+#include "data/save/materials.h"
 #include "data/save/player_record.h"
 #include "engine/animation/particle_system.h"
 #include "meta/stamina/stamina.h"
@@ -18,12 +19,8 @@
 namespace lumora {
 namespace {
 
-using Record = SaveGame::DataSaveDetailNew;
-
 // In the order of the run's material counts.
-constexpr std::pair<std::string_view, int Record::*> kMaterials[] = {
-    {"Sand", &Record::_numSand}, {"Snow", &Record::_numSnow},   {"Feather", &Record::_numFeather},
-    {"Leaf", &Record::_numLeaf}, {"Flame", &Record::_numFlame}, {"Mineral", &Record::_numMineral}};
+constexpr std::string_view kMaterialTags[] = {"Sand", "Snow", "Feather", "Leaf", "Flame", "Mineral"};
 
 // Relics that add a coin and some score to each coin taken in the air, in one world.
 struct AirCoinRelic {
@@ -81,12 +78,12 @@ void MainCharacter::OnTriggerEnter(Collider& other) {
 }
 
 bool MainCharacter::TakeMaterial(Object& volume) {
-  for (size_t slot = 0; slot < std::size(kMaterials); ++slot) {
-    if (volume.tag != kMaterials[slot].first) continue;
+  for (size_t slot = 0; slot < std::size(kMaterialTags); ++slot) {
+    if (volume.tag != kMaterialTags[slot]) continue;
     Trophy& drop = *volume.At<Trophy>("");
     const int amount = drop.IsShining() ? 2 : 1;
     CharacterSoundPlay::Instance().PlaySoundPickItems();
-    Player().*kMaterials[slot].second += amount;
+    MaterialStock(slot) += amount;
     DataCenter::Instance().ArrayCurrentEndlessItem[slot] += amount;
     drop.OnTakeTrophy();
     return true;

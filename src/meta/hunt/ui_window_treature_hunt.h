@@ -1,0 +1,30 @@
+// The way into the weekly treasure hunt: the week's prize, and a play that is free or costs a video.
+#pragma once
+
+#include "meta/hub/preview_window.h"
+#include "screens/opening.h"
+
+namespace lumora {
+
+class RawImage;
+class Text;
+
+class UIWindowTreatureHunt : public PreviewWindow {
+ public:
+  void OnInit() override;
+  void OnEnable(const UIParams& params) override;
+  void OnDisable(const UIParams& params) override;
+
+ private:
+  void OnUpdate() override;
+  void RefreshValue();
+  void OnButtonPlay();
+
+  Ref<Object> free2Play, nextFree;
+  Ref<Text> name;
+  Ref<RawImage> modelRawImage;
+  Ref<Object> noPrize_;
+  Opening opening_;
+};
+
+}  // namespace lumora

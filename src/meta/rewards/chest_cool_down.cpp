@@ -1,0 +1,30 @@
+#include "meta/rewards/chest_cool_down.h"
+
+#include "core/net_time.h"
+#include "core/time_util.h"
+#include "data/save/player_record.h"
+
+namespace lumora::ChestCoolDown {
+namespace {
+
+constexpr int kFirstWaitMinutes = 5;
+
+}  // namespace
+
+bool RenewDaily() {
+  const DateTime now = NetTime::NowCurrentTimeZone();
+  if (now < Player().TreatureBoxNextFreshTime) return false;
+  Player().TreatureBoxNextFreshTime = TimeUtil::GetNextDay(now);
+  Player().TreatureBoxCoolDownMin = kFirstWaitMinutes;
+  return true;
+}
+
+void Start() {
+  int& minutes = Player().TreatureBoxCoolDownMin;
+  Player().TreatureBoxNextOpenTime = NetTime::NowCurrentTimeZone().AddMinutes(minutes);
+  minutes *= 2;
+}
+
+TimeSpan Remaining() { return Player().TreatureBoxNextOpenTime - NetTime::NowCurrentTimeZone(); }
+
+}  // namespace lumora::ChestCoolDown

@@ -1,0 +1,32 @@
+// The settings: five switches, and two sliders that only show the steering values.
+#pragma once
+
+#include "core/ui/ui_window.h"
+
+namespace lumora {
+
+class Slider;
+
+class UIWindowSettings : public UIWindow {
+ public:
+  void OnInit() override;
+  void OnEnable(const UIParams& params) override;
+
+  // Has no switch in the window.
+  static void OnButtonDoubleClick();
+
+ private:
+  struct Switch {
+    void Show(bool isOn) const;
+
+    Ref<Object> on, off;
+  };
+
+  Switch BindSwitch(std::string_view name, void (*flip)());
+  void RefreshSwitches() const;
+
+  Switch music_, sound_, reminder_, shadow_, quality_;
+  Ref<Slider> _swipeSlider, _airSlider;
+};
+
+}  // namespace lumora
