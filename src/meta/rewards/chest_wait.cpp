@@ -1,6 +1,7 @@
 #include "meta/rewards/chest_wait.h"
 
 #include "core/net_time.h"
+#include "core/time_util.h"
 #include "data/save/player_record.h"
 
 namespace lumora::ChestWait {
@@ -10,12 +11,12 @@ constexpr int kFirstWaitMinutes = 5;
 
 }  // namespace
 
-void ResetIfNewDay() {
+bool ResetIfNewDay() {
   const DateTime now = NetTime::NowCurrentTimeZone();
-  if (now < Player().TreatureBoxNextFreshTime) return;
-  const int secondsToday = (now.hour() * 60 + now.minute()) * 60 + now.second();
-  Player().TreatureBoxNextFreshTime = now.AddDays(1).AddSeconds(-secondsToday);
+  if (now < Player().TreatureBoxNextFreshTime) return false;
+  Player().TreatureBoxNextFreshTime = TimeUtil::GetNextDay(now);
   Player().TreatureBoxCoolDownMin = kFirstWaitMinutes;
+  return true;
 }
 
 TimeSpan Remaining() { return Player().TreatureBoxNextOpenTime - NetTime::NowCurrentTimeZone(); }

@@ -7,7 +7,7 @@
 namespace lumora::ChestWait {
 
 // Leaves alone a wait that is running.
-void ResetIfNewDay();
+bool ResetIfNewDay();  // True when it did.
 // Zero or less when a chest may be opened.
 TimeSpan Remaining();
 void Start();

@@ -3,7 +3,7 @@
 #include "core/ui/cool_down_button.h"
 #include "data/config/config_util.h"
 #include "engine/ui/text.h"
-#include "meta/rewards/chest_cool_down.h"
+#include "meta/rewards/chest_wait.h"
 #include "meta/rewards/open_box.h"
 #include "services/ads/platform_ads_controller.h"
 #include "services/analytics/report_manager.h"
@@ -13,6 +13,8 @@ namespace {
 
 constexpr char kChestName[] = "商店宝箱";
 constexpr int kDoublingScene = 9;
+
+bool IsWaiting() { return ChestWait::Remaining() > TimeSpan(); }
 
 }  // namespace
 
@@ -26,17 +28,17 @@ void TreatureBox::OnInit() {
 
 void TreatureBox::OnEnable(const UIParams& params) {
   UIWindowComponent::OnEnable(params);
-  if (ChestCoolDown::RenewDaily()) ShowReady(true);
-  if (ChestCoolDown::IsWaiting()) ShowReady(false);
+  if (ChestWait::ResetIfNewDay()) ShowReady(true);
+  if (IsWaiting()) ShowReady(false);
 }
 
 void TreatureBox::OnUpdate() {
-  if (!ChestCoolDown::IsWaiting()) return ShowReady(true);
-  _coolTimeText->text = ConfigUtil::GetTimeFormat(ChestCoolDown::Remaining());
+  if (!IsWaiting()) return ShowReady(true);
+  _coolTimeText->text = ConfigUtil::GetTimeFormat(ChestWait::Remaining());
 }
 
 void TreatureBox::OnOpenChest() {
-  ChestCoolDown::Start();
+  ChestWait::Start();
   ShowReady(false);
   ReportManager& report = ReportManager::Instance();
   report.boxType = "多倍奖励";
