@@ -2,6 +2,7 @@
 #include "data/design/game_design.h"
 #include "data/save/player_record.h"
 #include "engine/base/random.h"
+#include "meta/hunt/weekly_prize.h"
 #include "meta/rewards/open_box.h"
 #include "screens/results/ui_window_th_end.h"
 #include "services/analytics/report_manager.h"
@@ -35,18 +36,16 @@ bool ChooseShards(OpenBox::RewardParam& prize, const std::string& rarity, int co
 // The prize stays coins in a week that offers nothing, and before the event has its first week.
 void ChooseWeeklyPrize(OpenBox::RewardParam& prize) {
   const GameDesign& design = GameDesign::Instance();
-  const auto& weeks = design._FileLumora_WeeklyTreasureHunt._SheetEvent_Line;
-  if (!weeks.Has(Player()._specialEvent.Week)) return;
-  const design::HuntWeekRow& week = weeks[Player()._specialEvent.Week];
-  if (week.character_id != -1) {
-    prize.type = Prize::_UnlockChar;
-    prize.charIndex = week.character_id;
+  const auto weekly = WeeklyPrize::Current();
+  if (!weekly) return;
+  prize.type = weekly->isPet ? Prize::_UnlockPet : Prize::_UnlockChar;
+  prize.charIndex = weekly->index;
+  if (weekly->isPet) {
+    ReportManager::Instance().GetPet(design._FileLumora_Pets._SheetPets[weekly->index].name,
+                                     kMethod);
+  } else {
     ReportManager::Instance().GetRole(
-        design._FileLumora_Character._SheetCharacter[week.character_id].name + "原始皮肤", kMethod);
-  } else if (week.pet_id != -1) {
-    prize.type = Prize::_UnlockPet;
-    prize.charIndex = week.pet_id;
-    ReportManager::Instance().GetPet(design._FileLumora_Pets._SheetPets[week.pet_id].name, kMethod);
+        design._FileLumora_Character._SheetCharacter[weekly->index].name + "原始皮肤", kMethod);
   }
 }
 
