@@ -14,8 +14,6 @@ class ScreensTest : public PlayTest {
   using Death = MainCharacter::enumTypeDie;
   using Quest = SaveGame::QuestNew;
 
-  ScreensTest() { ExpectError("UIPanelCultivate"); }  // TODO(later): drop once that panel exists.
-
   static MainCharacter& runner() { return *MainCharacter::_this; }
   static DataCenter& run() { return DataCenter::Instance(); }
 

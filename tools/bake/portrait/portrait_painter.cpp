@@ -56,7 +56,8 @@ void Canvas::Fill(const PortraitCorner* corners) {
   for (int y = low.y; y <= high.y; ++y) {
     for (int x = low.x; x <= high.x; ++x) {
       const Vec2 p = Vec2(x, y) + 0.5f;
-      const Vec3 weights = Vec3{Cross(b - p, c - p), Cross(c - p, a - p), Cross(a - p, b - p)} / area;
+      const Vec3 weights =
+          Vec3{Cross(b - p, c - p), Cross(c - p, a - p), Cross(a - p, b - p)} / area;
       const float depth = glm::dot(weights, depths);
       Sample& sample = samples_[y * size_ + x];
       if (weights.x < 0 || weights.y < 0 || weights.z < 0 || depth >= sample.depth) continue;
@@ -70,7 +71,8 @@ float Canvas::NearestAround(int x, int y) const {
                                {0.7f, 0.7f}, {-0.7f, 0.7f}, {0.7f, -0.7f}, {-0.7f, -0.7f}};
   float nearest = kFar;
   for (const Vec2& way : kWays) {
-    const glm::ivec2 at = glm::clamp(Vec2(x, y) + 0.5f + way * (kOutline * size_ / 2), 0.f, size_ - 1.f);
+    const glm::ivec2 at =
+        glm::clamp(Vec2(x, y) + 0.5f + way * (kOutline * size_ / 2), 0.f, size_ - 1.f);
     nearest = std::min(nearest, samples_[at.y * size_ + at.x].depth);
   }
   return nearest;
@@ -79,7 +81,7 @@ float Canvas::NearestAround(int x, int y) const {
 Vec4 Canvas::Finished(int x, int y, const PortraitLook& look) const {
   const Sample& sample = samples_[y * size_ + x];
   Vec4 color = sample.color;
-  if (NearestAround(x, y) + kDepthEdge < sample.depth) {
+  if (look.outline && NearestAround(x, y) + kDepthEdge < sample.depth) {
     color = Vec4{color.a > 0 ? Lerp(Vec3(color), kInk, 0.3f) : kInk, 1};
   }
   if (!look.backdrop) return color;

@@ -20,6 +20,7 @@ struct PortraitCorner {
 
 struct PortraitLook {
   int size = 192;
+  bool outline = true;
   bool grey = false;
   // Makes the picture a round medallion of this colour.
   std::optional<Color> backdrop;

@@ -28,10 +28,9 @@ std::vector<PortraitCorner> Corners(const Object& sitter) {
     const MeshData& mesh = renderer->mesh->data();
     for (const uint32_t index : mesh.indices) {
       const auto& [position, uv, normal, color, effects] = mesh.vertices[index];
-      corners.push_back({matrix * Vec4{position, 1},
-                         matrix * Vec4(normal[0], normal[1], normal[2], 0),
-                         Vec3(color[0], color[1], color[2]) / 255.f * renderer->color.rgb(),
-                         effects[0] / 255.f});
+      corners.push_back(
+          {matrix * Vec4{position, 1}, matrix * Vec4(normal[0], normal[1], normal[2], 0),
+           Vec3(color[0], color[1], color[2]) / 255.f * renderer->color.rgb(), effects[0] / 255.f});
     }
   }
   return corners;
@@ -57,8 +56,8 @@ void Frame(std::vector<PortraitCorner>& corners, const Object& sitter, const Nod
 
 void BakePortrait(Bake& bake, const Entry& entry, Object& studio) {
   const Node& portrait = entry.body;
-  portrait.AllowOnly(
-      {"of", "state", "time", "turn", "focus", "shift", "span", "size", "grey", "backdrop"});
+  portrait.AllowOnly({"of", "state", "time", "turn", "focus", "shift", "span", "size", "grey",
+                      "backdrop", "outline", "as"});
   const Ref<Object> sitter = Instantiate(RequireTemplate(portrait.Require("of").Text()), &studio);
   StrikePose(*sitter, portrait);
   const Vec2 turn = portrait["turn"].ToVec2();
@@ -69,6 +68,7 @@ void BakePortrait(Bake& bake, const Entry& entry, Object& studio) {
   PortraitLook look;
   look.size = portrait["size"].Int(look.size);
   look.grey = portrait["grey"].Bool(false);
+  look.outline = portrait["outline"].Bool(true);
   if (portrait["backdrop"]) look.backdrop = portrait["backdrop"].ToColor();
 
   const std::string path = "Portraits/" + entry.path;
@@ -77,7 +77,9 @@ void BakePortrait(Bake& bake, const Entry& entry, Object& studio) {
   bake.Job(path, inputs, [&bake, path, look, corners = std::move(corners)] {
     bake.Write(path, "png", PaintPortrait(corners, look).EncodePng());
   });
-  bake.AddEntry("Sprite", entry.path, Node::Map({{"png", path}}).PlaceAt(portrait));
+  Node sprite = Node::Map({{"png", path}});
+  if (portrait["as"]) sprite.Set("as", portrait["as"]);
+  bake.AddEntry("Sprite", entry.path, sprite.PlaceAt(portrait));
 }
 
 void BakePortraits(Bake& bake) {

@@ -37,8 +37,9 @@ std::pair<std::string, std::string> SplitName(const std::string& name, const Nod
 
 // A picture that an earlier step wrote, such as a portrait.
 SpriteSource ReadRendered(const Entry& entry) {
-  entry.body.AllowOnly({"png", "size"});
+  entry.body.AllowOnly({"png", "size", "as"});
   SpriteSource sprite{.names = {entry.path}, .place = entry.body};
+  if (entry.body["as"]) sprite.names.push_back(entry.body["as"].Text());
   sprite.png = ReadResource(entry.body.Require("png").Text(), "png");
   if (!stbi_info_from_memory(reinterpret_cast<const stbi_uc*>(sprite.png.data()), sprite.png.size(),
                              &sprite.pixels.x, &sprite.pixels.y, nullptr)) {
