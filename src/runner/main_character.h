@@ -160,6 +160,8 @@ class MainCharacter : public Behaviour {
   void EndPassObstacle();
   void PauseGame();
   void ResumeGame();
+  // During a pause, this is the time scale that the run will resume at.
+  void SetRunTimeScale(float scale);
 
   // The model and its companions. Indices count from 0; a missing model gives an empty handle.
   static Ref<CharacterModel> GetCharacterModel(int index, int skin);

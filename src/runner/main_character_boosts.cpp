@@ -226,6 +226,14 @@ void MainCharacter::PauseGame() {
   Time::SetScale(0);
 }
 
+void MainCharacter::SetRunTimeScale(float scale) {
+  if (isPause) {
+    _LastTimeScale = scale;
+  } else {
+    Time::SetScale(scale);
+  }
+}
+
 void MainCharacter::ResumeGame() {
   if (!std::exchange(isPause, false)) return;
   ResumePauseSlomo();
