@@ -60,7 +60,8 @@ void SaveGame::ConfigCharacterPlaying() {
   auto& characters = dataSaveDetail->listCharacterShop;
   const auto chosen = std::ranges::find(characters, CharacterShop::enumCharacterShopState::chossing,
                                         &CharacterShop::state);
-  if (chosen != characters.end()) SetCharacterChoosing(chosen->index, GetSkinCharacterPlaying());
+  // Its own skin: during a trial the skin in play is a borrowed one.
+  if (chosen != characters.end()) SetCharacterChoosing(chosen->index, chosen->indexSkin);
 }
 
 void SaveGame::ConfigPetChoosingIndex() {

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include "collection/relics/relic_hud_object.h"
 #include "collection/shard_manager.h"
 #include "core/data_center.h"
 #include "core/ui/cool_down_button.h"
@@ -118,6 +119,7 @@ void OpenBox::OnEnable(const UIParams& params) {
 void OpenBox::OnDisable(const UIParams& params) {
   UIPanel::OnDisable(params);
   if (stage_) std::exchange(stage_, nullptr)->Return();
+  if (_relicModel->activeSelf()) RelicHudObject::_this->SetOffAllTexture();
 }
 
 void OpenBox::OnUpdate() {
@@ -168,7 +170,9 @@ void OpenBox::FillResult() {
 void OpenBox::ShowRelic() {
   _relicModel->SetActive(true);
   _relicNameImage->object()->SetActive(true);
-  // TODO(later): RelicHudObject's name sprite (native size) and InitRelicHudCharacterShop(value).
+  _relicNameImage->sprite = RelicHudObject::_this->_listRelic().at(_param.value)._name;
+  _relicNameImage->SetNativeSize();
+  RelicHudObject::_this->InitRelicHudCharacterShop(_param.value);
 }
 
 void OpenBox::ShowPreChest() {
