@@ -14,7 +14,7 @@
 // TODO(later): #include "services/analytics/event_info_notify.h"
 #include "services/analytics/report_manager.h"
 #include "services/audio/sound_back_ground_manager.h"
-// TODO(later): #include "track/boss/bad_weather_manager.h"
+#include "track/weather/bad_weather_manager.h"
 #include "meta/stamina/stamina.h"
 #include "track/segments/diff_seg_params.h"
 #include "track/segments/segment_manager.h"
@@ -154,7 +154,7 @@ void GameManagerConrol::Revive() {
 
 void GameManagerConrol::ActualDie() {
   SaveGame::DisableTempProp();
-  // TODO(later): BadWeatherManager::DisableAll();
+  BadWeatherManager::DisableAll();
   MainCharacter::_this->TearDown();
   CameraControl::_this->Die(false);
   SoundBackGroundManager::Instance().SetBackgroundMusicMainMenu();

@@ -153,6 +153,7 @@ void CameraControl::UpdateHitBoss(float dt) {
   if (_cameraSubState == kReturning) {
     if (!MoveTo(OffsetPoint(), kBossFlightSpeed * dt)) return;
     SetCameraFollow();
+    _currentDistance = 0;  // It draws back from here, and does not jump.
     EventCenter::BroadCast(EventTypes::HitBossEnd);
     return;
   }

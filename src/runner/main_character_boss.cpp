@@ -9,9 +9,9 @@
 #include "runner/main_character.h"
 #include "runner/test_input_click.h"
 #include "services/audio/character_sound_play.h"
-// TODO(later): #include "track/boss/bad_weather_manager.h"
-// TODO(later): #include "track/boss/boss_controller.h"
-// TODO(later): #include "track/boss/weapon_rotate_around_and_attack.h"
+#include "track/weather/bad_weather_manager.h"
+#include "track/boss/boss_controller.h"
+#include "track/boss/weapon_rotate_around_and_attack.h"
 #include "track/roads/road_model.h"
 
 namespace lumora {
@@ -29,26 +29,26 @@ struct OrbitingWeapon {
 const OrbitingWeapon kOrbitingWeapons[] = {
     {{0.8f, 1, 0}, 1.5f}, {{0, 1, 0.8f}, 2}, {{-0.8f, 1, 0}, 2.5f}, {{0, 1, -0.8f}, 3}};
 
-void Launch(Object& /*weapon*/, float /*attackTime*/, const MainCharacter& /*runner*/) {
-  // TODO(later): const auto flight = weapon.At<WeaponRotateAroundAndAttack>("");
-  // flight->InitData(attackTime, runner._currentCharacterModel->object(),
-  //                  runner.CurrentRoad->BossPosition);
-  // flight->StartAnimation();
+void Launch(Object& weapon, float attackTime, const MainCharacter& runner) {
+  const auto flight = weapon.At<WeaponRotateAroundAndAttack>("");
+  flight->InitData(attackTime, runner._currentCharacterModel->object(),
+  runner.CurrentRoad->BossPosition);
+  flight->StartAnimation();
 }
 
 }  // namespace
 
 bool MainCharacter::EnterWeatherVolume(const std::string& tag) {
   if (tag == "LightingBegin") {
-    // TODO(later): BadWeatherManager::LightningEnable();
+    BadWeatherManager::LightningEnable();
   } else if (tag == "LightingEnd") {
-    // TODO(later): BadWeatherManager::LightningDisable();
+    BadWeatherManager::LightningDisable();
   } else if (tag == "StormBegin") {
-    // TODO(later): BadWeatherManager::StormEnable();
+    BadWeatherManager::StormEnable();
   } else if (tag == "StormEnd") {
-    // TODO(later): BadWeatherManager::StormDisable();
+    BadWeatherManager::StormDisable();
   } else if (tag == "HailStoneEnd") {
-    // TODO(later): BadWeatherManager::HailStoneDisable();
+    BadWeatherManager::HailStoneDisable();
   } else {
     return false;
   }
@@ -84,8 +84,8 @@ void MainCharacter::ShowWeaponTaken(Vec3 position) {
 }
 
 void MainCharacter::StartBossAttack() {
-  // TODO(later): CurrentRoad->BossController->object()->SetActive(true);
-  // TODO(later): CurrentRoad->BossController->StartBossIn();
+  CurrentRoad->BossController->object()->SetActive(true);
+  CurrentRoad->BossController->StartBossIn();
 }
 
 void MainCharacter::AddAttackBossWeapon() {
@@ -99,7 +99,7 @@ void MainCharacter::AddAttackBossWeapon() {
 
 void MainCharacter::BossStoneMoveCamera() {
   CameraControl::_this->StartHitBossCamera();
-  // TODO(later): CurrentRoad->BossController->StartStun();
+  CurrentRoad->BossController->StartStun();
   if (TestInputClick::Instance) TestInputClick::Instance->Reset();
   EventCenter::BroadCast(EventTypes::StartHitBoss);
 }

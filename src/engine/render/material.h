@@ -44,7 +44,7 @@ class Material {
   bool depthTest = true;
   Color color;                 // "_Color"
   Color tint;                  // "_TintColor" and "_Tint"; multiplies the colour.
-  Color emission = kBlack;     // "_EmissionColor"
+  Color emission = kBlack;     // "_EmissionColor"; a low alpha keeps it to the outline.
   Asset<Texture> texture;      // "_MainTex"
   Asset<Texture> emissionMap;  // "_EmissionMap"; lit materials only.
   Vec2 tiling{1};

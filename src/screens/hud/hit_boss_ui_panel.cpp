@@ -29,6 +29,7 @@ void HitBossUIPanel::OnInit() {
   canvas_ = SceneRoot().At("UI/PopUp");
   hitEffect_ = ResManager::LoadAsset<Object>("Prefabs/HailStone/fx_effect_hit_01");
   effectGroup_ = At("Effect");
+  hint_ = At("Hint");
   superEffect_ = At("SupperEffect");
   SuperHitButton = At<CoolDownButton>("BigHitButton");
 }
@@ -38,6 +39,7 @@ void HitBossUIPanel::OnEnable(const UIParams& params) {
   canTouch = hasClickSuperHit = false;
   SuperHitButton->object()->SetActive(false);
   superEffect_->SetActive(false);
+  hint_->SetActive(true);
   SuperHitButton->onClick.Add(this, &HitBossUIPanel::OnClickSuperHit);
   EventCenter::Register(EventTypes::BossSuperHit, this, &HitBossUIPanel::OnBossSuperHit);
   EventCenter::Register(EventTypes::HitBossCameraMoveOver, this, &HitBossUIPanel::OnCameraMoveOver);
@@ -48,7 +50,7 @@ void HitBossUIPanel::OnEnable(const UIParams& params) {
 void HitBossUIPanel::OnDisable(const UIParams& params) {
   if (const auto slowMotion = std::exchange(slowMotion_, {})) {
     slowMotion->Stop();
-    Time::SetScale(_PreviousTimeScale);
+    RestoreTimeScale();
   }
   EventCenter::UnRegisterAll(this);
   SuperHitButton->onClick.RemoveAll(this);
@@ -69,6 +71,7 @@ void HitBossUIPanel::OnUpdate() {
 
 void HitBossUIPanel::OnBossSuperHit() {
   canTouch = false;
+  hint_->SetActive(false);
   SuperHitButton->object()->SetActive(!hasClickSuperHit);
 }
 
@@ -87,15 +90,22 @@ void HitBossUIPanel::OnClickSuperHit() {
   superEffect_->SetActive(true);
 
   _PreviousTimeScale = Time::scale();
+  slowedByBoost_ = run.IsTimeShiftOn();
   Time::SetScale(kSlowScale);
   slowMotion_ = TimeManager::Instance().StartCoroutine(SlowMontion());
   ShakeCamera::Instance->StartShake();
-  // TODO(later): MainCharacter::_this->CurrentRoad->BossController->StartSuperHit();
+  MainCharacter::_this->CurrentRoad->BossController->StartSuperHit();
 }
 
 Routine HitBossUIPanel::SlowMontion() {
   co_await Seconds(kSlowGameSeconds);
-  Time::SetScale(_PreviousTimeScale);
+  RestoreTimeScale();
+}
+
+// The slow-motion boost may have run out meanwhile, and would never be ended again.
+void HitBossUIPanel::RestoreTimeScale() {
+  const bool boostOver = slowedByBoost_ && !DataCenter::Instance().IsTimeShiftOn();
+  Time::SetScale(boostOver ? 1 : _PreviousTimeScale);
 }
 
 }  // namespace lumora

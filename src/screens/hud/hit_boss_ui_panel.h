@@ -26,12 +26,14 @@ class HitBossUIPanel : public UIPanel {
   void OnSuperHitTriggerIn() { OnClickSuperHit(); }
   void OnClickSuperHit();
   Routine SlowMontion();
+  void RestoreTimeScale();
 
-  Ref<Object> canvas_, hitEffect_, effectGroup_, superEffect_;
+  Ref<Object> canvas_, hitEffect_, effectGroup_, hint_, superEffect_;
   Ref<CoolDownButton> SuperHitButton;
   bool canTouch = false;
   bool hasClickSuperHit = false;
   float _PreviousTimeScale = 1;
+  bool slowedByBoost_ = false;
   std::optional<RoutineHandle> slowMotion_;
 };
 

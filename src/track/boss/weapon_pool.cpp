@@ -1,5 +1,6 @@
 #include "track/boss/weapon_pool.h"
 
+#include "track/boss/weapon_rotate_around_and_attack.h"
 #include "track/pickups/trophy.h"
 #include "track/pool_lists.h"
 
@@ -24,6 +25,8 @@ void WeaponPool::Init() { pool::Prewarm(WeaponListInActive, _WeaponModel, prewar
 
 Ref<Trophy> WeaponPool::SpawnWeapon(Vec3 position, int segmentIndex) {
   const Ref<Trophy> weapon = pool::Take(WeaponListActive, WeaponListInActive, _WeaponModel, object());
+  // It may have been cleared away in mid-flight.
+  if (const auto flight = weapon->object()->Get<WeaponRotateAroundAndAttack>()) flight->PauseAnimation();
   weapon->Init(BossItemConfig, 1, position, segmentIndex, false);
   return weapon;
 }

@@ -68,11 +68,15 @@ std::vector<const Road*> LevelRoads(const Node& level, bool boss, RoadLibrary& l
 
 void CheckLevel(const Node& level, int number, bool boss, const std::vector<const Road*>& roads) {
   float seconds = kSecondsAroundRoads;
-  int worldChanges = 0;
+  int worldChanges = 0, rounds = 0;
   for (const Road* road : roads) {
     seconds += road->seconds();
     worldChanges += road->CountZones("ChangeTheme");
-    if (road->boss && !boss) level.Fail("only every tenth level has a boss");
+    if (const auto& fight = road->layout.fight) {
+      if (fight->boss * kLevelsPerWorld != number) level.Fail("has another level's boss");
+      if (worldChanges % 2 == 0) level.Fail("a boss is fought in its own world");
+      ++rounds;
+    }
     if (road->HasLesson() && number > kLastLesson) level.Fail("lessons end with level 9");
     if (road->HasZone("InvincibleIns") &&
         (number > kLastShieldLesson || !road->HasZone("InvinciblePause"))) {
@@ -84,6 +88,12 @@ void CheckLevel(const Node& level, int number, bool boss, const std::vector<cons
   }
   if (boss ? worldChanges % 2 != 0 : worldChanges > 0) {
     level.Fail("only a boss level changes world, and it changes back");
+  }
+  if (boss && rounds != (number == ConfigConst::BossLevel.back() ? 3 : 2)) {
+    level.Fail("a boss's health lasts two rounds, and the last one's three");
+  }
+  if (roads.back()->HasZone("ChangeTheme")) {
+    level.Fail("a revive at the finish lays the last road again, so it must not change the world");
   }
   if (roads.back()->layout.headWidth != roads.back()->layout.tailWidth) {
     level.Fail("the finish is matched to the last road's head, so its tail must be as wide");
@@ -129,7 +139,7 @@ Node CourseSegment(const Node& segment, float speed, RoadLibrary& library) {
     const RoadLibrary::Use use{speed, line.Flag("mirror"), {.endless = true}};
     line.Finish();
     roads.push_back(&library.Get(line.verb(), use, item));
-    if (roads.back()->HasLesson() || roads.back()->boss || roads.back()->HasZone("ChangeTheme")) {
+    if (roads.back()->HasLesson() || roads.back()->layout.fight || roads.back()->HasZone("ChangeTheme")) {
       item.Fail("lessons, bosses and changes of world belong in levels");
     }
     if (roads.back()->layout.end < kShortestPiece) item.Fail("too short to hide the next arrival");

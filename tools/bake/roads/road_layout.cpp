@@ -31,6 +31,14 @@ constexpr float kWallDepth = 1.5f;
 constexpr float kBoulderSize = 2;
 constexpr float kCliffWidth = 2;
 constexpr float kSandfallWidth = 3;
+constexpr float kStoneSize = 2.2f;
+// A rolling stone has come no further than this when the runner passes it.
+constexpr float kRollReach = 11;
+
+// A showdown, in seconds: the taps, the offer of the super hit, and the boss's death with the
+// camera's return.
+constexpr float kTappingSeconds = 2.6f, kSuperHitSeconds = 1.2f, kBossDeathSeconds = 2.5f;
+constexpr float kRailedWidth = 12;
 
 using Platform = RoadLayout::Platform;
 using Spot = RoadLayout::Spot;
@@ -52,7 +60,10 @@ class Surveyor {
         {"coins", &Surveyor::Coins},       {"gift", &Surveyor::Pickup},
         {"prize", &Surveyor::Pickup},      {"zone", &Surveyor::Zone},
         {"lesson", &Surveyor::Zone},       {"put", &Surveyor::Put},
-        {"sandfall", &Surveyor::Sandfall}, {"mark", &Surveyor::Put}};
+        {"sandfall", &Surveyor::Sandfall}, {"mark", &Surveyor::Put},
+        {"rails", &Surveyor::Rails}, {"boss", &Surveyor::Boss}, {"stone", &Surveyor::Stones},
+        {"roller", &Surveyor::Stones}, {"weapon", &Surveyor::Weapons}, {"orb", &Surveyor::Weapons},
+        {"showdown", &Surveyor::Showdown}};
     PlanLine line(source);
     const auto verb = kVerbs.find(line.verb());
     if (verb == kVerbs.end()) line.Fail(fmt::format("a plan has no verb '{}'", line.verb()));
@@ -65,6 +76,7 @@ class Surveyor {
 
   RoadLayout Finish(const Node& plan) {
     if (leap_ || road_.platforms.empty()) plan.Fail("a plan ends on a floor");
+    if (road_.fight && !road_.fight->closed) plan.Fail("a fight ends in a showdown");
     const Platform& head = road_.platforms.front();
     const Platform& tail = road_.platforms[row_];
     for (const Platform* end : {&head, &tail}) {
@@ -341,6 +353,67 @@ class Surveyor {
     for (const Vec3& at : Points(line)) {
       (line.verb() == "put" ? road_.props : road_.marks).push_back({name, at});
     }
+  }
+
+  void Rails(PlanLine& line) {
+    const Platform& platform = current();
+    if (platform.width != kRailedWidth) line.Fail("rails stand on a floor 12 wide");
+    for (float z = 0; z < platform.length; z += kTileLength) {
+      road_.props.push_back({"Prefabs/Boss/Rails", platform.start + kForward * z});
+    }
+  }
+
+  void Boss(PlanLine& line) {
+    if (road_.fight) line.Fail("a road has one boss");
+    const int boss = Node(line.Word()).PlaceAt(line.source()).Int();
+    const Vec3 at = Points(line)[0];
+    road_.fight = RoadLayout::Fight{boss, at.z, int(line.Option("spare").value_or(0)), &line.source()};
+    road_.zones.push_back({"HailStoneBegin", at});
+  }
+
+  RoadLayout::Fight& OpenFight(const PlanLine& line) {
+    if (!road_.fight || road_.fight->closed) line.Fail("belongs between a boss and its showdown");
+    return *road_.fight;
+  }
+
+  // Every stone counts as fallen, so the road is fair whichever of them stay up.
+  void Stones(PlanLine& line) {
+    const bool rolls = line.verb() == "roller";
+    const float reach = rolls ? kRollReach : 0;
+    for (const Vec3& at : Points(line)) {
+      OpenFight(line).stones.push_back({at, rolls, &line.source()});
+      Bar(at - kForward * reach / 2.f, {kStoneSize, kStoneSize + reach}, line);
+    }
+  }
+
+  void Weapons(PlanLine& line) {
+    RoadLayout::Fight& fight = OpenFight(line);
+    for (const Vec3& at : Points(line)) {
+      (line.verb() == "orb" ? fight.orbs : fight.weapons).push_back(at + kUp * kPickupHeight);
+    }
+  }
+
+  // The runner is out of sight and cannot be steered, so this floor is bare, railed and timed.
+  void Showdown(PlanLine& line) {
+    OpenFight(line).closed = true;
+    if (std::abs(current().start.x) + current().width / 2 >= kRailedWidth / 2 || current().start.y != 0) {
+      line.Fail("a showdown follows a narrower floor at y 0, or the runner could meet a rail's end");
+    }
+    const float seconds = kTappingSeconds + kSuperHitSeconds + kBossDeathSeconds;
+    const Platform floor{kForward * road_.end, kRailedWidth,
+                         WholeTiles(seconds * pace_.speed + kTileLength)};
+    row_ = road_.platforms.size();
+    road_.end = floor.end();
+    road_.platforms.push_back(floor);
+    Rails(line);
+
+    const auto zone = [&](const char* tag, float after) {
+      road_.zones.push_back({tag, floor.start + kForward * (kTileLength / 2 + after * pace_.speed)});
+    };
+    zone("HailStoneEnd", 0);
+    zone("BossStoneStartHit", 0);
+    zone("BossSuperHit", kTappingSeconds);
+    zone("OverHit", kTappingSeconds + kSuperHitSeconds);
   }
 
   // A plan's points count from the start of the platform named last.

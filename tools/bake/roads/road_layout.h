@@ -67,6 +67,22 @@ struct RoadLayout {
   struct Span {
     float from, to;
   };
+  struct Fight {
+    struct Stone {
+      Vec3 at;
+      bool rolls;
+      const Node* line;
+    };
+
+    int boss;     // from 1
+    float start;  // the z at which the runner calls it down
+    int spare;    // how many of the stones stay up, in each attack
+    const Node* line;
+    std::vector<Stone> stones = {};
+    std::vector<Vec3> weapons = {};
+    std::vector<Vec3> orbs = {};
+    bool closed = false;  // it has had its showdown
+  };
 
   std::vector<Platform> platforms;
   std::vector<Hint> hints;
@@ -79,6 +95,7 @@ struct RoadLayout {
   std::vector<std::vector<Spot>> coinArcs;
   std::optional<Spot> gift;   // a pickup on the way
   std::optional<Spot> prize;  // one that asks for something
+  std::optional<Fight> fight;
   std::vector<Barrier> barriers;
   std::vector<Span> leaps;  // from take-off to landing, along z
   float end = 0;

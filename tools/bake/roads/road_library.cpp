@@ -75,8 +75,7 @@ const RoadLibrary::Road& RoadLibrary::Make(const Entry& entry, const std::string
   const Node& plan = entry.body.IsMap() ? entry.body.Require("plan") : entry.body;
   const Pace pace = PaceOf(entry, use);
   const auto road = made_[path] = std::make_shared<const Road>(
-      Road{path, pace, RoadLayout::FromPlan(plan, pace, Setting(entry, "start").Float(0)),
-           Setting(entry, "RoadModel").Has("BossController")});
+      Road{path, pace, RoadLayout::FromPlan(plan, pace, Setting(entry, "start").Float(0))});
   bake_.Job("road " + path, entry.body.Serialize(), [&bake = bake_, &entry, &plan, road, use] {
     CheckFairness(road->layout, road->pace, plan);
     bake.Write(road->path, "Template",

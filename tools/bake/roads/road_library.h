@@ -28,7 +28,6 @@ class RoadLibrary {
     std::string path;
     Pace pace;
     RoadLayout layout;
-    bool boss;
   };
 
   explicit RoadLibrary(Bake& bake) : bake_(bake) {}

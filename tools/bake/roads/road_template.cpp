@@ -16,6 +16,13 @@ constexpr float kNarrowZoneHeight = 12;
 const Vec3 kFallZoneSize{240, 40, 0};
 constexpr float kFallZoneDepth = 7;
 
+// A boss starts right above its place, out of sight.
+constexpr float kBossDistance = 68, kBossDrop = 80, kBossDropSpeed = 70;
+// A stone hangs above the boss's head. It is down this long before the runner gets there, and lies
+// until the runner is well past.
+constexpr float kStoneHeight = 50, kStoneFallSeconds = 1.2f;
+constexpr float kStoneLead = 1.2f, kShortestStoneLead = 0.9f, kStoneLinger = 1.5f;
+
 const char* WidthName(float width) { return width == 6 ? "X_10" : width == 9 ? "X_15" : "X_20"; }
 
 Node At(std::string name, Vec3 position) {
@@ -49,6 +56,7 @@ class TemplateWriter {
     AddZones();
     AddCoins();
     AddPickups();
+    if (road_.fight) AddFight(*road_.fight, pace.speed);
     Node end = At("endMarker", kForward * road_.end);
     end.Set("tag", "endMarker");
     end.Set("EndMarker", Node::Map());
@@ -184,6 +192,52 @@ class TemplateWriter {
   void AddLuckyCoin(const RoadLayout::Spot& spot, int number) {
     AddListed("ListTrophyPosition", "LuckyCoin", spot.at)
         .Set("ItemConfig", Node::Map({{"_typeItem", "_RateStar"}, {"_rateStarID", number}}));
+  }
+
+  void AddFight(const RoadLayout::Fight& fight, float speed) {
+    Node& boss = children_.Add(At("Boss", {0, kBossDrop, fight.start + kBossDistance}));
+    boss.Set("template", fmt::format("Prefabs/Boss/Boss{}", fight.boss));
+    boss.Set("active", false);
+    boss.Set("BossController", Node::Map({{"distance", kBossDistance}, {"downSpeed", kBossDropSpeed}}));
+    model_.Set("BossController", "Boss");
+    model_.Set("BossPosition", "Boss/BossPosition");
+
+    const int stones = int(fight.stones.size());
+    if (fight.spare < 0 || fight.spare > stones) fight.line->Fail("spares stones that it lacks");
+    model_.Set("BossAttackNum", stones - fight.spare);
+    // The boss chases a place that moves on with the runner, and attacks when it has caught up.
+    const float entry = kBossDrop * kBossDropSpeed / (kBossDropSpeed * kBossDropSpeed - speed * speed);
+    for (const RoadLayout::Fight::Stone& stone : fight.stones) {
+      AddStone(stone, fight.boss, (stone.at.z - fight.start) / speed - entry);
+    }
+
+    if (!fight.weapons.empty()) {
+      Node spots = Node::List();
+      for (const Vec3& at : fight.weapons) spots.Add(at);
+      AddListed("ListBossWeaponGroup", "Weapons", Vec3{0})
+          .Set("WeaponGroup", Node::Map({{"weaponPosList", std::move(spots)}}));
+    }
+    for (const Vec3& at : fight.orbs) {
+      AddListed("ListBossWeapon", "Orb", at).Set("ItemConfig", Node::Map({{"_typeItem", "_BossWeapon"}}));
+    }
+  }
+
+  // `reached` is the time from the boss's attack until the runner is there.
+  void AddStone(const RoadLayout::Fight::Stone& stone, int boss, float reached) {
+    if (reached < kStoneFallSeconds + kShortestStoneLead) {
+      stone.line->Fail("too soon after the boss to land in front of the runner");
+    }
+    Node falling = At("Stone", kUp * kStoneHeight);
+    falling.Set("template", fmt::format("Prefabs/HailStone/HailStone{}", boss));
+    falling.Set("HailStoneLifeTime",
+                Node::Map({{"_totalLifeSeconds", reached + kStoneLinger},
+                           {"_stoneMoveTime", kStoneFallSeconds + kStoneLead + kStoneLinger},
+                           {"notRoll", !stone.rolls}}));
+    Node warning = Node::Map({{"template", stone.rolls ? "Prefabs/HailStone/RollWarning"
+                                                       : "Prefabs/HailStone/Warning"}});
+    Node& holder = AddListed("_ArrayBossAttackItem", "HailStone", stone.at);
+    holder.Set("active", false);
+    holder.Set("children", Node::List({std::move(warning), std::move(falling)}));
   }
 
   // A child that one of the road model's lists points at.

@@ -68,6 +68,8 @@ void main() {
   mat3 cofactors = mat3(cross(row1.xyz, row2.xyz), cross(row2.xyz, row0.xyz), cross(row0.xyz, row1.xyz));
   vec3 n = normalize(normal.xyz * cofactors * sign(dot(row0.xyz, cofactors[0])));
   surface.rgb *= mix(Light(n), vec3(1.0), effects.x);
+  float edge = 1.0 - abs(dot(n, normalize(world - eye.xyz)));
+  glow *= mix(edge * edge, 1.0, emission.a);
 #endif
   vec3 ray = world - eye.xyz;
   float reach = max(length(ray), 0.001);
