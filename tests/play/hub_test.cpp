@@ -13,7 +13,7 @@ namespace {
 
 class HubTest : public ScreensTest {
  protected:
-  HubTest() { ExpectError("no screen class"); }  // TODO(later): drop once every screen exists.
+  HubTest() { ExpectError("UIWindowCharacterShop"); }  // TODO(later): drop once it exists.
 
   void LaunchAtLevel(int highest, const std::function<void()>& edit = {}) {
     LaunchPastTutorial([&] {
