@@ -113,7 +113,6 @@ TEST_F(PlayerRecordTest, UnlockingChoosesTheCharacterAndCarriesTheLooksOver) {
 }
 
 TEST_F(PlayerRecordTest, OnlyALentItemThatWasHandedOverIsTakenBack) {
-  SaveGame::GetTempProp();
   SaveGame::DisableTempProp();
   EXPECT_EQ(Player().NumTimeShift() + Player().NumActiveCoin() + Player().NumInvincible(), 9);
 
