@@ -4,12 +4,12 @@
 #include "core/game_manager_conrol.h"
 #include "core/time_manager.h"
 #include "core/ui/cool_down_button.h"
-#include "core/ui/ui_manager.h"
 #include "data/config/config_const.h"
 #include "data/save/player_record.h"
 #include "engine/ui/page_view.h"
 #include "engine/ui/text.h"
 #include "engine/ui/ui_rect.h"
+#include "meta/hub/return_to_hub.h"
 #include "meta/realms/world_interface.h"
 #include "services/localization/localized_resources_manager.h"
 
@@ -22,12 +22,6 @@ constexpr float kSmallestScale = 0.7f;
 constexpr float kFurthestPull = 0.5f;  // Of the window's width.
 
 int HomePage() { return ConfigConst::GetThemeIndex(Player().CurrentCultivateTheme()); }
-
-void OpenHub() {
-  UIManager::Instance().OpenWindow(UIWindowType::Main);
-  UIManager::Instance().OpenUIPanel(UIPanelType::Menu);
-  UIManager::Instance().OpenUIPanel(UIPanelType::CoinStar);
-}
 
 }  // namespace
 
@@ -121,9 +115,9 @@ void UIWindowWorld::LayOutCards() {
 
 void UIWindowWorld::OnButtonPlay() {
   GameManagerConrol::Instance->ChangeThemeInUI(_listWord.at(_scorllBar->currentPage())->_map);
-  OpenHub();
+  ReturnToHub();
 }
 
-void UIWindowWorld::OnBtnBackClick() { OpenHub(); }
+void UIWindowWorld::OnBtnBackClick() { ReturnToHub(); }
 
 }  // namespace lumora
