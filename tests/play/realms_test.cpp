@@ -45,8 +45,9 @@ class RealmsTest : public ScreensTest {
     Wait(0.5);
   }
   void SendFirstCharacter(const std::string& building) {
-    for (const std::string& control : Texts{building + "/open", "Layout/Employ",
-                                            "EmployCharacter(Clone)", "EmployDetail(Clone)/Choose"}) {
+    for (const std::string& control :
+         Texts{building + "/open", "Layout/Employ", "EmployCharacter(Clone)",
+               "EmployDetail(Clone)/Choose"}) {
       Tap(control);
     }
     CloseDialog();  // The question about reminders.
@@ -111,7 +112,8 @@ TEST_F(RealmsTest, IceIsBuiltInOrderAndLit) {
   EXPECT_FALSE(InView("Ice/light") || InView("Ice/chest") || Shows("Transmit/Transmit"));
 
   for (int coin = 0; coin < 12; ++coin) {
-    Player()._levelRateStarNum.at(coin / 3).SetStarState(coin % 3, SaveGame::RateStarLevel::StarState::Got);
+    Player()._levelRateStarNum.at(coin / 3).SetStarState(coin % 3,
+                                                         SaveGame::RateStarLevel::StarState::Got);
   }
   Tap("ButtonUnlockAll");
   EXPECT_TRUE(InView("Ice/light") && InView("Ice/chest") && Shows("Transmit/Transmit"));
@@ -131,7 +133,7 @@ TEST_F(RealmsTest, AWorkerPraysWhileTheGameIsClosedAndIsCollected) {
     const Quest& quest = GiveQuest(Quest::QuestTypeNew::_Send_Work, 2);
     SendFirstCharacter("BuildingInfo0");
     EXPECT_EQ(StateOf(kSpare), CharacterState::employed);
-    EXPECT_EQ(quest._currentProgress, 1);
+    EXPECT_EQ(quest._currentProgressNum, 1);
     Do("skip 1800");
     Wait(0.1);
     EXPECT_TRUE(TextOf("BuildingInfo0/cooldowntime").starts_with("29:"));
@@ -173,6 +175,7 @@ TEST_F(RealmsTest, VideosFinishAPrayerUpToTheDailyLimitButNotOneThatIsOver) {
   Do("video fail");
   Tap("quickFinish");
   EXPECT_EQ(slot(0).status, Slot::kWorking);
+  CloseDialog();
 
   Do("video complete");
   Do("tap quickFinish");
@@ -211,6 +214,7 @@ TEST_F(RealmsTest, TheChestWaitsTwiceAsLongEachTimeEvenAfterAFailedVideo) {
   EXPECT_EQ(minutesLeft(), 10);
   Wait(2);
   EXPECT_FALSE(HasPanel("OpenBox"));
+  CloseDialog();
 
   Do("skip 86400");
   Do("realm Ice 10");
