@@ -69,7 +69,14 @@ std::vector<const Road*> LevelRoads(const Node& level, bool boss, RoadLibrary& l
 void CheckLevel(const Node& level, int number, bool boss, const std::vector<const Road*>& roads) {
   float seconds = kSecondsAroundRoads;
   int worldChanges = 0, rounds = 0;
+  const Road* before = nullptr;
   for (const Road* road : roads) {
+    if (road->HasZone("ChangeTheme") && before && !before->layout.fight &&
+        before->layout.tailWidth >= road->layout.headWidth) {
+      level.Fail(
+          "a gate follows a showdown or a narrower road, or the runner could meet a rail's end");
+    }
+    before = road;
     seconds += road->seconds();
     worldChanges += road->CountZones("ChangeTheme");
     if (const auto& fight = road->layout.fight) {
@@ -120,13 +127,12 @@ void MakeLevel(Bake& bake, const Entry& entry, RoadLibrary& library, std::set<st
   for (const Node& item : level["roads"]) list += PlanLine(item).verb() + " ";
   if (!lists.insert(list).second) level.Fail("another level has the same roads");
 
-  Node asset = Node::Map(
-      {{"name", fmt::format("LevelBase_{}", number)},
-       {"_Theme", std::string(EnumName(ConfigConst::ThemeOrder[band]))},
-       {"_fromLevel", number},
-       {"_toLevel", number},
-       {"_listSeg", Node::List({Segment(fmt::format("LEVEL {}", number), slowest, roads,
-                                        int(roads.size()), false)})}});
+  Node asset = Node::Map({{"name", fmt::format("LevelBase_{}", number)},
+                          {"_Theme", std::string(EnumName(ConfigConst::ThemeOrder[band]))},
+                          {"_fromLevel", number},
+                          {"_toLevel", number},
+                          {"_listSeg", Node::List({Segment(fmt::format("LEVEL {}", number), slowest,
+                                                           roads, int(roads.size()), false)})}});
   bake.AddEntry("DiffSegParams", "DiffSeg/LevelBaseMode/" + asset["name"].Text(),
                 asset.PlaceAt(level));
 }
@@ -139,7 +145,8 @@ Node CourseSegment(const Node& segment, float speed, RoadLibrary& library) {
     const RoadLibrary::Use use{speed, line.Flag("mirror"), {.endless = true}};
     line.Finish();
     roads.push_back(&library.Get(line.verb(), use, item));
-    if (roads.back()->HasLesson() || roads.back()->layout.fight || roads.back()->HasZone("ChangeTheme")) {
+    if (roads.back()->HasLesson() || roads.back()->layout.fight ||
+        roads.back()->HasZone("ChangeTheme")) {
       item.Fail("lessons, bosses and changes of world belong in levels");
     }
     if (roads.back()->layout.end < kShortestPiece) item.Fail("too short to hide the next arrival");
@@ -166,7 +173,8 @@ void MakeCourse(Bake& bake, const Entry& entry, RoadLibrary& library) {
   }
   const glm::ivec3 starts(course["starts"].ToVec3());
   for (const int start : {starts.x, starts.y, starts.z}) {
-    if (start < 0 || start >= int(segments.size())) course.Fail("starts at a segment that it lacks");
+    if (start < 0 || start >= int(segments.size()))
+      course.Fail("starts at a segment that it lacks");
   }
   Node asset = Node::Map({{"name", entry.path.substr(entry.path.rfind('/') + 1)},
                           {"_Theme", course["world"].Text("Ice")},
