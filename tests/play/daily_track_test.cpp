@@ -58,7 +58,7 @@ TEST_F(DailyTrackTest, AWeekIsClaimedByLocalDaysOverGapsAndAMonthsEnd) {
   const std::tuple<int, TypeReward, const char*> days[] = {
       {0, _Coin, "500"},    {kHour, _CoinMagnet, "3"}, {kDay, _Star, "5"},
       {kDay, _Track, "步步生莲"}, {3 * kDay, _Coin, "800"},  {28 * kDay, _Slow, "2"},
-      {kDay, _ShardChar, "麒麟儿"}};
+      {kDay, _UnlockChar, "麒麟儿"}};
   int day = 0;
   for (const auto& [gap, kind, value] : days) {
     const std::string cell = fmt::format("WeekOne/DAY_{}", ++day);

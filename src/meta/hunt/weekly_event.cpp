@@ -1,11 +1,12 @@
 #include "meta/hunt/weekly_event.h"
 
+#include "collection/hud_avatar_character.h"
+#include "collection/hud_pet_shop.h"
 #include "core/net_time.h"
 #include "core/resources/res_manager.h"
 #include "core/time_util.h"
 #include "core/ui/cool_down_button.h"
 #include "core/ui/ui_manager.h"
-#include "data/config/config_util.h"
 #include "data/save/player_record.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
@@ -21,6 +22,8 @@ void WeeklyEvent::OnInit() {
   _open = At("Open");
   _button = At<CoolDownButton>("");
   _button->onClick.Add(this, &WeeklyEvent::OnButtonClick);
+  SpriteCharactersAvatarCircle = ResManager::LoadAsset<SpriteAtlas>("Atlas/SpriteAvatarChar");
+  SpritePetsAvatarCircle = ResManager::LoadAsset<SpriteAtlas>("Atlas/SpriteAvatarPet");
 }
 
 void WeeklyEvent::OnEnable(const UIParams& params) {
@@ -29,7 +32,6 @@ void WeeklyEvent::OnEnable(const UIParams& params) {
 }
 
 void WeeklyEvent::RefreshValue() {
-  using enum ResManager::AtlasType;
   if (!Player()._specialEvent.IsUnlocked()) return;
   LockBtn->SetActive(false);
   _open->SetActive(true);
@@ -37,8 +39,7 @@ void WeeklyEvent::RefreshValue() {
   const auto prize = WeeklyPrize::Current();
   if (!prize) return;
   _charName->text = "获取" + prize->Name();
-  _iconChar->sprite = ResManager::LoadSprite(prize->isPet ? PET : CHARACTER_SHOP,
-                                             ConfigUtil::GetNameAvatar(prize->index, 0));
+  _iconChar->sprite = prize->isPet ? HudPetShop::SetSpriteAvatar(prize->index, SpritePetsAvatarCircle) : HudAvatarCharacter::SetSpriteAvatar(prize->index, 0, SpriteCharactersAvatarCircle);
   _iconChar->keepAspect = true;
 }
 

@@ -2,11 +2,13 @@
 #pragma once
 
 #include "core/ui/ui_window.h"
+#include "engine/resources/asset.h"
 
 namespace lumora {
 
 class CoolDownButton;
 class Image;
+class SpriteAtlas;
 class Text;
 
 class WeeklyEvent : public UIWindowComponent {
@@ -23,6 +25,7 @@ class WeeklyEvent : public UIWindowComponent {
   Ref<Text> _charName, _strTimeEnd;
   Ref<Object> LockBtn, _open;
   Ref<CoolDownButton> _button;
+  Asset<SpriteAtlas> SpriteCharactersAvatarCircle, SpritePetsAvatarCircle;
 };
 
 }  // namespace lumora

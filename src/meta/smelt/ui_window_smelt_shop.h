@@ -27,6 +27,7 @@ class UIWindowSmeltShop : public UIWindow {
                            int itemThrNum, int coinCost);
   static int GetItemsNumHave(int id);
   static std::string_view GetPropName(TypeReward type);
+  static void LogInfo() {}
 
  private:
   // Three ingredients, then the cost in coins.

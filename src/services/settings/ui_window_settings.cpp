@@ -49,6 +49,8 @@ void UIWindowSettings::OnInit() {
   quality_ = BindSwitch("Quality", ChangeQuality);
   _swipeSlider = At<Slider>("SwipeSpeed/Slider");
   _airSlider = At<Slider>("AirSpeed/Slider");
+  _swipeSlider->onValueChanged.Add(this, &UIWindowSettings::OnChangeSwipeSpeed);
+  _airSlider->onValueChanged.Add(this, &UIWindowSettings::OnChangeAirSpeed);
   At<CoolDownButton>("Title/btBack")->onClick.Add(this, [] { ReturnToHub(); });
 }
 

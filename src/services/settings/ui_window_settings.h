@@ -14,6 +14,7 @@ class UIWindowSettings : public UIWindow {
 
   // Has no switch in the window.
   static void OnButtonDoubleClick();
+  static void RefreshDoubleClickBtn() {}
 
  private:
   struct Switch {
@@ -24,6 +25,9 @@ class UIWindowSettings : public UIWindow {
 
   Switch BindSwitch(std::string_view name, void (*flip)());
   void RefreshSwitches() const;
+  // The steering is not the player's to change.
+  void OnChangeSwipeSpeed(float) {}
+  void OnChangeAirSpeed(float) {}
 
   Switch music_, sound_, reminder_, shadow_, quality_;
   Ref<Slider> _swipeSlider, _airSlider;
