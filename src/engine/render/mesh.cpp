@@ -2,6 +2,8 @@
 
 #include <GLES3/gl3.h>
 
+#include <utility>
+
 #include "engine/render/gl/context.h"
 #include "engine/render/gl/program.h"
 #include "engine/resources/resources.h"
@@ -15,11 +17,20 @@ Mesh::~Mesh() {
 }
 
 Asset<Mesh> Mesh::Load(std::string_view path) {
-  return std::make_shared<Mesh>(MeshData::Deserialize(ReadResource(path, "Model")));
+  const auto mesh = std::make_shared<Mesh>(MeshData());
+  mesh->unreadPath_ = path;
+  if (!ResourceExists(path, "Model")) mesh->Read();  // For its Fault, which names the resource.
+  return mesh;
+}
+
+void Mesh::Read() const {
+  data_ = MeshData::Deserialize(ReadResource(std::exchange(unreadPath_, {}), "Model"));
+  bounds_ = data_.ComputeBounds();
 }
 
 void Mesh::Bind() const {
   if (layout_) return glBindVertexArray(layout_);
+  if (!unreadPath_.empty()) Read();
   glGenVertexArrays(1, &layout_);
   glGenBuffers(2, buffers_);
   glBindVertexArray(layout_);

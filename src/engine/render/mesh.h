@@ -1,5 +1,7 @@
-// A model ready to be drawn.
+// A model ready to be drawn. A baked one is read from disk when it is first used.
 #pragma once
+
+#include <string>
 
 #include "engine/render/mesh_data.h"
 #include "engine/resources/asset.h"
@@ -15,16 +17,25 @@ class Mesh {
 
   static Asset<Mesh> Load(std::string_view path);
 
-  const MeshData& data() const { return data_; }
-  const Bounds& bounds() const { return bounds_; }
-  int triangles() const { return int(data_.indices.size() / 3); }
+  const MeshData& data() const {
+    if (!unreadPath_.empty()) Read();
+    return data_;
+  }
+  const Bounds& bounds() const {
+    if (!unreadPath_.empty()) Read();
+    return bounds_;
+  }
+  int triangles() const { return int(data().indices.size() / 3); }
 
   // For the renderer: makes its vertices the current ones, uploading them the first time.
   void Bind() const;
 
  private:
-  MeshData data_;
-  Bounds bounds_;
+  void Read() const;
+
+  mutable std::string unreadPath_;
+  mutable MeshData data_;
+  mutable Bounds bounds_;
   mutable unsigned layout_ = 0;
   mutable unsigned buffers_[2] = {};
 };
