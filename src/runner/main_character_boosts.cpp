@@ -1,5 +1,5 @@
 // Slow motion, the coin magnet, invincibility and the obstacle pass, and the pause that holds them.
-#include "collection/pet_skill_factory.h"
+#include "collection/characters/item_upgrade.h"
 #include "core/data_center.h"
 #include "core/net_time.h"
 #include "data/config/game_design_param.h"
@@ -29,12 +29,8 @@ constexpr float kPassObstacleSeconds = 5;
 }  // namespace
 
 int MainCharacter::BoostLevel(Boost boost) {
-  using Skill = PetSkillFactory::PET_SKILL_TYPE;
-  const auto& record = Player();
-  const auto& character = record.listCharacterShop.at(SaveGame::_this->GetCharacterPlaying());
-  const int buff = record._equipmentLevelEndTime > NetTime::Now() ? record._equipmentLevelValue : 0;
-  const float pet = PetSkillFactory::Value(Skill(int(Skill::SLOW) + int(boost)));
-  return character.itemLevel[int(boost)] + buff + int(pet);
+  const auto& character = Player().listCharacterShop.at(SaveGame::_this->GetCharacterPlaying());
+  return character.itemLevel[int(boost)] + ItemUpgrade::BonusLevels(int(boost));
 }
 
 void MainCharacter::EndBoosts() {

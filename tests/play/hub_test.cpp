@@ -13,8 +13,6 @@ namespace {
 
 class HubTest : public ScreensTest {
  protected:
-  HubTest() { ExpectError("UIWindowCharacterShop"); }  // TODO(later): drop once it exists.
-
   void LaunchAtLevel(int highest, const std::function<void()>& edit = {}) {
     LaunchPastTutorial([&] {
       Player()._current_max_level_mode_lvl = highest;
