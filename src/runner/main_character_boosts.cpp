@@ -79,11 +79,7 @@ void MainCharacter::UpdateSlowMotion() {
 void MainCharacter::EndSlow() {
   if (!DataCenter::Instance().IsTimeShiftOn()) return;
   _slowRamp.Stop();
-  if (isPause) {
-    _LastTimeScale = _normalTimeScale;
-  } else {
-    Time::SetScale(_normalTimeScale);
-  }
+  SetRunTimeScale(_normalTimeScale);
   Time::SetStep(_oldFixUpdate);
   slowMotionEffect->SetActive(false);
   DataCenter::Instance().SetIsTimeShiftOn(false);

@@ -40,8 +40,6 @@ void TestInputClick::Awake() {
 
 void TestInputClick::PrepareLesson(Side& side) {
   if (Learnt(side.lesson)) return;
-  side.hint = side.button->object()->Get<Animator>();
-  if (side.hint) side.hint->SetEnabled(false);
   side.awaitsLesson = true;
   EventCenter::Register(side.lessonBegins, this, side.startLesson);
   if (Player()._current_level_mode_lvl == 0) SetOpen(side, false);
@@ -80,10 +78,7 @@ void TestInputClick::Press(Side& side) {
   if (!side.canClick) return;
   SetPressed(side, true);
   startPressTime = Time::now();
-  if (side.hint) {
-    side.hint->SetEnabled(false);
-    side.button->object()->SetLocalScale(Vec3(1));
-  }
+  ShowHint(side, false);
   const auto* lesson = TutorialManager::Instance().GetCurrentTutorial();
   if (lesson && lesson->type == side.lesson) EventCenter::BroadCast(side.lessonAnswered);
 }
@@ -101,6 +96,7 @@ void TestInputClick::ReleaseBoth() {
 void TestInputClick::Reset() {
   ReleaseBoth();
   for (Side* side : {&left_, &right_}) {
+    ShowHint(*side, false);
     if (Learnt(side->lesson)) SetOpen(*side, true);
   }
 }
@@ -115,15 +111,22 @@ void TestInputClick::SetOpen(Side& side, bool open) {
   side.button->object()->SetActive(open);
 }
 
+void TestInputClick::ShowHint(Side& side, bool shown) {
+  Object& button = *side.button->object();
+  button.At<Animator>("")->SetEnabled(shown);
+  button.At("Lesson")->SetActive(shown);
+  button.SetLocalScale(Vec3(1));
+}
+
 void TestInputClick::StartMoveLeftTutorial() {
   SetOpen(left_, true);
   SetOpen(right_, true);
-  if (left_.hint) left_.hint->SetEnabled(true);
+  ShowHint(left_, true);
 }
 
 void TestInputClick::StartMoveRightTutorial() {
   SetOpen(right_, true);
-  if (right_.hint) right_.hint->SetEnabled(true);
+  ShowHint(right_, true);
 }
 
 float TestInputClick::DeltaAfter(float seconds) const {

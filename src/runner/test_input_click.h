@@ -8,7 +8,6 @@
 
 namespace lumora {
 
-class Animator;
 class CoolDownButton;
 class Sprite;
 
@@ -47,7 +46,6 @@ class TestInputClick : public Behaviour {
     EventTypes lessonBegins, lessonAnswered;
     void (TestInputClick::*startLesson)();
     Ref<CoolDownButton> button = {};
-    Ref<Animator> hint = {};  // Held only while the lesson is unfinished.
     Asset<Sprite> released = {}, held = {};
     bool pressed = false;
     bool canClick = true;
@@ -64,6 +62,7 @@ class TestInputClick : public Behaviour {
   void ReleaseBoth();
   static void SetPressed(Side& side, bool pressed);
   static void SetOpen(Side& side, bool open);
+  static void ShowHint(Side& side, bool shown);
 
   Side left_{TUTORIAL_TYPE::MoveLeft, EventTypes::MoveLeftBegin, EventTypes::MoveLeft,
              &TestInputClick::StartMoveLeftTutorial};

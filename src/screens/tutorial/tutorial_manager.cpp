@@ -5,6 +5,7 @@
 #include "core/ui/cool_down_button.h"
 #include "core/ui/ui_manager.h"
 #include "engine/scene/time.h"
+#include "meta/hub/return_to_hub.h"
 #include "runner/main_character.h"
 #include "screens/tutorial/ui_panel_tutorial.h"
 #include "services/analytics/report_manager.h"
@@ -16,13 +17,6 @@ using enum TUTORIAL_TYPE;
 
 constexpr float kStorySeconds = 3;
 constexpr float kBossStorySeconds = 4;
-
-void ReturnToHub() {
-  GameManagerConrol::Instance->ActualDie();
-  UIManager::Instance().OpenUIPanel(UIPanelType::Menu);
-  UIManager::Instance().OpenUIPanel(UIPanelType::CoinStar);
-  UIManager::Instance().OpenWindow(UIWindowType::Main);
-}
 
 }  // namespace
 
@@ -72,7 +66,9 @@ void TutorialManager::EndTutorial() {
   CloseUnfinishedTutorial();
   SetTutorialCompleteForceByType(step.type, true);
   if (step.needSlow) MainCharacter::_this->SetRunTimeScale(1);
-  if (step.type == TutorialLevelComplete) ReturnToHub();
+  if (step.type != TutorialLevelComplete) return;
+  GameManagerConrol::Instance->ActualDie();
+  ReturnToHub();
 }
 
 // A listener or a delay left behind would complete whichever step is shown next.

@@ -76,15 +76,22 @@ void UIPanelTutorial::OnEnable(const UIParams& params) {
   const InfoPos place = Param<InfoPos>(params, 3).value_or(InfoPos::Top);
   _info->At<UiRect>("")->SetAnchoredY(kInfoHeights[int(place)]);
 
+  ReleaseTarget();
   btnTarget = Param<Ref<Object>>(params, 4).value_or(nullptr);
   click_ = Param<std::function<void()>>(params, 5).value_or(nullptr);
-  hidTarget_ = false;
   ShowHighlight(IsTargetShown());
 }
 
 void UIPanelTutorial::OnDisable(const UIParams&) {
   DestoryTarget();
+  ReleaseTarget();
   UIPanel::OnDisable({});
+}
+
+// A step that ends without its copy being pressed must not leave the screen without that control.
+void UIPanelTutorial::ReleaseTarget() {
+  if (std::exchange(hidTarget_, false) && btnTarget) btnTarget->SetActive(true);
+  btnTarget = {};
 }
 
 void UIPanelTutorial::TypeIn(std::string content) {

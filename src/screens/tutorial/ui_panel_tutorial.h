@@ -44,6 +44,7 @@ class UIPanelTutorial : public UIPanel {
   void SetTargetRect(const Object& target);
   void OnClickCopy();
   void DestoryTarget();
+  void ReleaseTarget();
 
   Ref<Image> _background;
   Ref<Text> _tutorialText;
