@@ -136,8 +136,12 @@ bool NewPlayerTest::FollowGuide() {
   return Shows("FishText");
 }
 
-// The autopilot answers the steering lessons itself.
+// The autopilot answers the steering lessons itself, so it is kept waiting until each has appeared.
 void NewPlayerTest::Run() {
+  const bool canSteer = IsDone(MoveLeft) && IsDone(MoveRight);
+  if (!canSteer && Player()._current_level_mode_lvl == 0 && Time::scale() > 0) {
+    return Wait(kTurnSeconds);
+  }
   if (Time::scale() == 0 && (IsShown(UseInvincible) || IsShown(UseTimeShift))) {
     TapAny({PointedAt("Hand")});
   }

@@ -31,6 +31,8 @@ void OnClickLevelMode() {
   DataCenter::Instance().SetCurrentGameMode(GAME_MODE::LEVEL_BASE);
   LeaveFor(UIWindowType::LevelBaseMenu);
   Lessons().EndTargetTutorial();
+  // After a relaunch the step is not on show; left open, it would come up in the next realm.
+  Lessons().SetTutorialCompleteForceByType(TUTORIAL_TYPE::LevelBase, true);
 }
 
 void OnClickEndless() {

@@ -107,6 +107,7 @@ void CultivateComponent::BuildingInfo::Refresh() {
   cooldowntime->object()->SetActive(busy);
   working->SetActive(busy);
   quickFinish->object()->SetActive(busy && JudgeCanshowQuickFinish());
+  quickFinish->object()->At("Image")->SetActive(IsDone(FirstCollectReward));  // The first is free.
   finished->SetActive(done);
   collect->object()->SetActive(done);
   if (idle) return HideEffects();
@@ -215,8 +216,11 @@ void CultivateComponent::BuildingInfo::CollectReward() {
 
   if (output.type == TypeReward::_Snow && !IsDone(FirstCollectReward)) {
     TutorialManager::Instance().EndTargetTutorial();
-    // After a relaunch the step is not on show, yet the lessons up to endless mode wait for it.
-    TutorialManager::Instance().SetTutorialCompleteForceByType(FirstCollectReward, true);
+    // A relaunch leaves these steps open and not on show. The way to endless mode waits for the
+    // last, and the others would come back with news that is no longer true.
+    for (const TUTORIAL_TYPE step : {BuildFirstTemple, FirstQuickFinish, FirstCollectReward}) {
+      TutorialManager::Instance().SetTutorialCompleteForceByType(step, true);
+    }
   }
   OpenBox::GetReward(
       {.type = output.type, .value = row.count, .isCloseAllDouble = true, .getWay = kOutputSource});

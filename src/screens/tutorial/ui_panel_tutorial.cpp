@@ -22,7 +22,7 @@ constexpr float kPulseDelay = 0.6f;
 constexpr int kCopySortingOrder = 1000;
 // The hand reaches up to a control's lower edge, unless the screen ends within this much of it.
 constexpr float kHandRoom = 170;
-constexpr Vec2 kFingerSpot{0.62f, 0.2f}, kFingerSpotFromAbove{0.62f, 0.9f};
+constexpr Vec2 kFingerSpot{0.76f, 0.14f}, kFingerSpotFromAbove{0.6f, 0.96f};
 
 // The controls whose copies make an entrance of their own.
 struct Entrance {
