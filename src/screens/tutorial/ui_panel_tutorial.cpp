@@ -17,7 +17,7 @@ namespace {
 
 constexpr float kTypingSeconds = 1;
 constexpr float kDimAlpha = 0.5f;
-constexpr float kInfoHeights[] = {1700, 1000, 400};  // By InfoPos.
+constexpr float kInfoHeights[] = {1700, 1000, 400};  // By InfoPos, on the reference screen.
 constexpr float kPulseDelay = 0.6f;
 constexpr int kCopySortingOrder = 1000;
 // The hand reaches up to a control's lower edge, unless the screen ends within this much of it.
@@ -74,7 +74,8 @@ void UIPanelTutorial::OnEnable(const UIParams& params) {
   _background->color.a = transparent ? 0 : kDimAlpha;
   showsInfo_ = Param<bool>(params, 2).value_or(true);
   const InfoPos place = Param<InfoPos>(params, 3).value_or(InfoPos::Top);
-  _info->At<UiRect>("")->SetAnchoredY(kInfoHeights[int(place)]);
+  const float stretch = ui::ScreenSize().y / ui::kReferenceSize.y;
+  _info->At<UiRect>("")->SetAnchoredY(kInfoHeights[int(place)] * stretch);
 
   ReleaseTarget();
   btnTarget = Param<Ref<Object>>(params, 4).value_or(nullptr);
