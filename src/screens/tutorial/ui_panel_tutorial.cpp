@@ -20,8 +20,8 @@ constexpr float kDimAlpha = 0.5f;
 constexpr float kInfoHeights[] = {1700, 1000, 400};  // By InfoPos, on the reference screen.
 constexpr float kPulseDelay = 0.6f;
 constexpr int kCopySortingOrder = 1000;
-// The hand reaches up to a control's lower edge, unless the screen ends within this much of it.
-constexpr float kHandRoom = 170;
+// The hand reaches up to a control's lower edge, or down if the screen leaves it no room below.
+constexpr Vec2 kHandRoom{90, 170};
 constexpr Vec2 kFingerSpot{0.76f, 0.14f}, kFingerSpotFromAbove{0.6f, 0.96f};
 
 // The controls whose copies make an entrance of their own.
@@ -162,8 +162,11 @@ void UIPanelTutorial::FollowTarget() {
   SetTargetRect(*btnTarget);
   targetObj->SetPosition(MiddleOf(*btnTarget));
   const Object& pressed = copyButton_ ? *copyButton_->object() : *targetObj;
-  const bool fromAbove = PointOn(pressed, kFingerSpot).y < kHandRoom - ui::ScreenSize().y / 2;
-  hand_->SetPosition(PointOn(pressed, fromAbove ? kFingerSpotFromAbove : kFingerSpot));
+  const Vec2 reach = ui::ScreenSize() / 2.f - kHandRoom;
+  const bool fromAbove = PointOn(pressed, kFingerSpot).y < -reach.y;
+  Vec3 spot = PointOn(pressed, fromAbove ? kFingerSpotFromAbove : kFingerSpot);
+  spot.x = std::min(spot.x, reach.x);
+  hand_->SetPosition(spot);
   hand_->SetLocalScale({1, fromAbove ? -1 : 1, 1});
 }
 
