@@ -1,5 +1,6 @@
 #include "runner/test_input_click.h"
 
+#include "core/data_center.h"
 #include "core/ui/cool_down_button.h"
 #include "data/save/player_record.h"
 #include "engine/animation/animator.h"
@@ -16,6 +17,12 @@ namespace {
 
 bool Learnt(TUTORIAL_TYPE lesson) {
   return TutorialManager::Instance().GetTutorialCompleteByType(lesson);
+}
+
+// Endless mode can be found before the first level has been tried, and it has no lessons.
+bool InFirstLevel() {
+  return DataCenter::Instance().CurrentGameMode() == GAME_MODE::LEVEL_BASE &&
+         Player()._current_level_mode_lvl == 0;
 }
 
 }  // namespace
@@ -42,7 +49,7 @@ void TestInputClick::PrepareLesson(Side& side) {
   if (Learnt(side.lesson)) return;
   side.awaitsLesson = true;
   EventCenter::Register(side.lessonBegins, this, side.startLesson);
-  if (Player()._current_level_mode_lvl == 0) SetOpen(side, false);
+  if (InFirstLevel()) SetOpen(side, false);
 }
 
 void TestInputClick::Update() {
@@ -97,7 +104,7 @@ void TestInputClick::Reset() {
   ReleaseBoth();
   for (Side* side : {&left_, &right_}) {
     ShowHint(*side, false);
-    if (Learnt(side->lesson)) SetOpen(*side, true);
+    SetOpen(*side, Learnt(side->lesson) || side->introduced || !InFirstLevel());
   }
 }
 
@@ -122,11 +129,13 @@ void TestInputClick::StartMoveLeftTutorial() {
   SetOpen(left_, true);
   SetOpen(right_, true);
   ShowHint(left_, true);
+  left_.introduced = true;
 }
 
 void TestInputClick::StartMoveRightTutorial() {
   SetOpen(right_, true);
   ShowHint(right_, true);
+  right_.introduced = true;
 }
 
 float TestInputClick::DeltaAfter(float seconds) const {

@@ -50,6 +50,7 @@ class TestInputClick : public Behaviour {
     bool pressed = false;
     bool canClick = true;
     bool awaitsLesson = false;
+    bool introduced = false;  // Its lesson has begun, so a revive beyond it must find it open.
   };
 
   void Awake() override;

@@ -13,7 +13,8 @@ namespace {
 using enum TUTORIAL_TYPE;
 using Steps = std::vector<TUTORIAL_TYPE>;
 
-const std::vector<int> kFirstGuides{22, 23, 26, 25, 24, 0, 1, 2, 30, 31, 9, 10, 11, 12, 13, 15, 16, 17, 18, 19};
+const std::vector<int> kFirstGuides{22, 23, 26, 25, 24, 0,  1,  2,  30, 31,
+                                    9,  10, 11, 12, 13, 15, 16, 17, 18, 19};
 
 TutorialManager& Tutorial() { return TutorialManager::Instance(); }
 
@@ -103,7 +104,8 @@ TEST_P(RelaunchTest, NeverLeavesThePlayerStuck) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Tutorial, RelaunchTest,
-                         testing::Values(std::vector{22, 23, 26, 25, 24, 0, 1, 2, 30, 9, 11, 13, 16, 18},
+                         testing::Values(std::vector{22, 23, 26, 25, 24, 0, 1, 2, 30, 9, 11, 13, 16,
+                                                     18},
                                          std::vector{26, 31, 10, 12, 15, 17, 19}));
 
 TEST_F(TutorialTest, AStoryIsSkippedByATapAndAHighlightTakesTheOnlyTaps) {
@@ -182,6 +184,16 @@ TEST_F(TutorialTest, AFrozenLessonSurvivesLeavingAndPausing) {
   PlayUntilDone(MoveLeft, 30);
 }
 
+TEST_F(TutorialTest, SteeringWaitsForItsLessonsInTheFirstLevelOnly) {
+  LaunchBefore({MoveRight, MoveLeft});
+  for (const std::string mode : {"endless", "level 1", "endless"}) {
+    Start(mode);
+    EXPECT_EQ(Shows("InputClick/Left") && Shows("InputClick/Right"), mode == "endless");
+    Tap("PauseBtn");
+    Tap("BackBtn");
+  }
+}
+
 TEST_F(TutorialTest, AnItemLessonCanBeAnsweredWithAnEmptyStock) {
   LaunchBefore({UseInvincible}, 6, [] { Player().SetNumInvincible(0); });
   PlayUntil([] { return IsShown(UseInvincible) && Time::scale() == 0; }, 100);
@@ -195,7 +207,8 @@ TEST_F(TutorialTest, TheGuideMaskShowsEachIdOnce) {
   LaunchBefore({});
   const Ref<UiRect> control = SceneRoot().FindDeep("levelmode")->Get<UiRect>();
   GuideMask::ShowGuideMask(control, "1");
-  const Ref<Object> mask = UIManager::Instance().GetUIPanelByType<GuideMask>(UIPanelType::GuideMask)->rootGameObject;
+  const Ref<Object> mask =
+      UIManager::Instance().GetUIPanelByType<GuideMask>(UIPanelType::GuideMask)->rootGameObject;
   EXPECT_EQ(TextOf("GuideInfo/Text"), GuideMask::GetMaskConfig("1")->info);
   EXPECT_TRUE(mask->At("HandUp")->activeSelf());
   EXPECT_GT(mask->At("HandUp")->position().y, control->object()->position().y);
