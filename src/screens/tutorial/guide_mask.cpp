@@ -99,12 +99,12 @@ void GuideMask::SetAllHandDisable() {
 
 void GuideMask::SetPos() {
   if (!maskTo) return;
-  const Vec3 at = maskTo->object()->position();
   _target->SetPivot(maskTo->pivot());
   _target->SetSize(maskTo->size());
-  _target->object()->SetPosition(at);
+  _target->object()->SetPosition(maskTo->object()->position());
   _target->object()->SetRotation(maskTo->object()->rotation());
 
+  const Vec3 at = _target->object()->TransformPoint({_target->rect().center(), 0});
   const Vec2 reach = (maskTo->size() + _handRight->size()) / 2.f + kHandGap;
   _handRight->object()->SetPosition(at + kRight * reach.x);
   _handLeft->object()->SetPosition(at - kRight * reach.x);
