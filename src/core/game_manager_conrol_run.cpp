@@ -12,13 +12,13 @@
 #include "screens/hud/ui_window_in_game.h"
 #include "screens/tutorial/tutorial_manager.h"
 // TODO(later): #include "services/analytics/event_info_notify.h"
+#include "meta/stamina/stamina.h"
 #include "services/analytics/report_manager.h"
 #include "services/audio/sound_back_ground_manager.h"
-#include "track/weather/bad_weather_manager.h"
-#include "meta/stamina/stamina.h"
 #include "track/segments/diff_seg_params.h"
 #include "track/segments/segment_manager.h"
 #include "track/theme/theme_change_manager.h"
+#include "track/weather/bad_weather_manager.h"
 
 namespace lumora {
 namespace {
@@ -147,6 +147,8 @@ void GameManagerConrol::StartGame() {
 }
 
 void GameManagerConrol::Revive() {
+  // The new course may not pass the end of the lightning stretch in which the runner died.
+  BadWeatherManager::LightningDisable();
   SegmentManager::_this->SetRevive();
   MainCharacter::_this->SetRevive();
   CameraControl::_this->SetRevive();

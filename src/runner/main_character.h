@@ -161,6 +161,7 @@ class MainCharacter : public Behaviour {
   void PauseGame();
   void ResumeGame();
   // During a pause, this is the time scale that the run will resume at.
+  float RunTimeScale() const;
   void SetRunTimeScale(float scale);
 
   // The model and its companions. Indices count from 0; a missing model gives an empty handle.

@@ -44,7 +44,7 @@ void MainCharacter::EndBoosts() {
 void MainCharacter::StartSlow() {
   DataCenter& run = DataCenter::Instance();
   if (run.IsTimeShiftOn()) return;
-  if (Time::scale() == 0 && !isPause) Time::SetScale(1);  // Its lesson stops time.
+  if (RunTimeScale() == 0) SetRunTimeScale(1);  // Its lesson stops time.
   run.SetIsTimeShiftOn(true);
   slowMotionEffect->SetActive(true);
 
@@ -53,9 +53,9 @@ void MainCharacter::StartSlow() {
   _oldAccelertaionSpeedOnGround = _currentAcceletaionSpeed;
   _currentAccelerationSpeedOnAir *= tuning._speedSlowOnAir;
   _currentAcceletaionSpeed *= tuning._speedSlowOnGround;
-  const float scale = isPause ? _LastTimeScale : Time::scale();
-  _slowRamp = StartRoutine(RampTimeScale(scale, tuning._timeScaleSlow));
-  Time::SetStep(tuning._timeFixedUpdate * scale);
+  _slowRamp = StartRoutine(RampTimeScale(RunTimeScale(), tuning._timeScaleSlow));
+  // Not by the present scale, which a lesson may have lowered: steering goes by the step.
+  Time::SetStep(tuning._timeFixedUpdate * _normalTimeScale);
 
   const auto& sheet = GameDesign::Instance()._FileLumora_Shop._SheetTimeshift;
   _currentTimeSlowMotion = Time::realNow() + sheet.Clamped(BoostLevel(Boost::SlowMotion)).value;
@@ -217,6 +217,8 @@ void MainCharacter::PauseGame() {
   _LastTimeScale = Time::scale();
   Time::SetScale(0);
 }
+
+float MainCharacter::RunTimeScale() const { return isPause ? _LastTimeScale : Time::scale(); }
 
 void MainCharacter::SetRunTimeScale(float scale) {
   if (isPause) {

@@ -114,9 +114,9 @@ void MainCharacter::SetRevive() {
   ++DataCenter::Instance().ReliveTimes;
   if (TestInputClick::Instance) TestInputClick::Instance->Reset();
   TrophyManager::_this->isPauseChestTimer = false;
-  onStartRun();
   ActiveRockMonkey(false);
   RePosition();
+  onStartRun();  // Once the model is shown again, or its particles could not start.
   SetCharacterState(CHARACTER_STATE_REVIVE);
   SunFollow::_this->Respawn();
   SetSkyFollows(true);

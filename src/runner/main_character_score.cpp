@@ -127,14 +127,17 @@ void MainCharacter::UpdateCharacterState(float _deltaTime) {
       AddDistance(1, 0);
     }
   }
-  if (run.IsTimeShiftOn())
+  if (run.IsTimeShiftOn()) {
     slowMotionEffect->SetRotation(CameraControl::_this->object()->rotation());
+  }
 }
 
+// The relics of plain running raise a trick shot too, on top of those of its own kind.
 float MainCharacter::RelicSum(Trick trickSort) const {
   float sum = 1;
   for (const auto& [kind, relic, world, when] : kScoreRelics) {
-    if (kind != trickSort || !SaveGame::_this->RelicIsActive(int(relic))) continue;
+    if (kind != Trick::None && kind != trickSort) continue;
+    if (!SaveGame::_this->RelicIsActive(int(relic))) continue;
     if ((!world || world == Player().CurrentTheme()) && Holds(when, IsFly())) {
       sum += GetValueRelic(relic);
     }
@@ -150,7 +153,10 @@ float MainCharacter::GetMultiScore(Trick trickSort) {
   if (const float pet = PetSkillFactory::Value(PetSkillFactory::PET_SKILL_TYPE::SCORE); pet != 0) {
     multiplier += pet - 1;
   }
-  if (multiplier > 1) run.SetMultiScore(multiplier);
+  // The HUD shows the multiplier of plain running, which falls again when a relic stops applying.
+  if (trickSort == Trick::None && std::max(multiplier, run.MultiScore()) > 1) {
+    run.SetMultiScore(multiplier);
+  }
 
   const GameDesign& design = GameDesign::Instance();
   const int speedRow = int(_currentSpeedMove - kSlowestScoredSpeed);
@@ -196,7 +202,7 @@ void MainCharacter::CompleteTrickShot(Trick type) {
 
 Routine MainCharacter::PlayCompleteTrickShot(Trick type) {
   const int points = GameDesign::Instance()._FileDesign._SheetTrickShot[int(type)].point;
-  const float score = GetMultiScore(Trick::None) * points * ByDifficulty(0.5f, 1, 1.5f);
+  const float score = GetMultiScore(type) * points * ByDifficulty(0.5f, 1, 1.5f);
   DataCenter::Instance().TrickShotImage = kTrickShots[int(type)].image;
   DataCenter::Instance().SetTrickShotString("+" + std::to_string(int(score)));
   co_await Seconds(kTrickShotDelay);

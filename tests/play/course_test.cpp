@@ -167,6 +167,35 @@ TEST_F(CourseTest, BoostsDoNotSpoilGlidesOrRingsInTheAir) {
   EXPECT_EQ(runner().LastTypeDie, Death::FinishLevel) << Whereabouts();
 }
 
+// A head start counts too many roads, and a fall from a connector or a revive road too few. The
+// last revive lays the end road among pieces that share a spawn index.
+TEST_F(CourseTest, AHuntIsCompleteOnItsEndRoadAndOnlyThere) {
+  LaunchPastTutorial();
+  const auto roadsLeft = [] {
+    return SegmentManager::_this->_maxRoadEvent - DataCenter::Instance().THRoadIndex();
+  };
+  const auto fall = [&] {
+    runner().OnDie(Death::MissThePlatform);
+    Revive(*driver, UIWindowInGame::INGAME_WINDOW_TYPE::WEEKLY_GAME);
+  };
+  for (const bool headStart : {false, true}) {
+    SCOPED_TRACE(headStart);
+    DataCenter::Instance().IsHeadStartOn = headStart;
+    Do("start hunt");
+    do Do("autoplay 1");
+    while (roadsLeft() > 4 && !runner().IsDie());
+    for (int i = 0; i < (headStart ? 0 : 3); ++i) fall();
+    while (roadsLeft() > 0 && !runner().IsDie() && !runner()._pasIn) Do("autoplay 0.2");
+    ASSERT_EQ(roadsLeft(), 0) << Whereabouts();
+    EXPECT_LT(SegmentManager::_this->_lastRoadSpawn->object()->position().z,
+              runner().object()->position().z + 1);
+    EXPECT_TRUE(SegmentManager::_this->_lastRoadSpawn->object()->name.starts_with("HuntEnd"));
+    Do("autoplay 10");
+    Wait(2.5);
+    EXPECT_EQ(TextOf("THProgressText"), "100%");
+  }
+}
+
 TEST_F(CourseTest, TheHuntIsFinishedInAboutThreeMinutes) {
   LaunchPastTutorial();
   Do("start hunt");

@@ -12,6 +12,7 @@
 #include "support/allocation_counter.h"
 #include "support/play_test.h"
 #include "track/segments/segment_manager.h"
+#include "track/weather/bad_weather_manager.h"
 
 namespace lumora {
 namespace {
@@ -196,6 +197,25 @@ TEST_F(RunTest, BoostsWorkAndAreHeldByAPauseAndEndedByADeath) {
   Wait(1);
   EXPECT_EQ(Time::scale(), 1);
   EXPECT_FALSE(run().IsTimeShiftOn() || run().IsCoinMagnetOn() || run().IsInvincibleOn());
+}
+
+TEST_F(RunTest, SlowMotionKeepsThePhysicsStepWhateverSlowedTheGameBefore) {
+  LaunchPastTutorial();
+  Start("endless");
+  const float step = Time::step();
+  Time::SetScale(0.2f);
+  runner().StartSlow();
+  EXPECT_EQ(Time::step(), step);
+}
+
+TEST_F(RunTest, LightningDoesNotOutlastARevive) {
+  LaunchPastTutorial();
+  Start("level 4");
+  BadWeatherManager::LightningEnable();
+  Crash();
+  Revive(Variant::LEVEL);
+  Wait(1);
+  EXPECT_FALSE(HasPanel("BadWeatherLightning"));
 }
 
 TEST_F(RunTest, ThePhysicsStepAllocatesNothing) {

@@ -22,8 +22,8 @@ Vec3 Hands(const Object& runner) {
 LUMORA_COMPONENT(CoinObstacle);
 
 void CoinObstacle::Describe(Fields& f) {
-  f("SpeedMagnus", SpeedMagnus)("SpeedAdd", SpeedAdd)("MagnusColide", MagnusColide)("_model",
-                                                                                    _model);
+  f("SpeedMagnus", SpeedMagnus)("SpeedAdd", SpeedAdd);
+  f("MagnusColide", MagnusColide)("_model", _model);
 }
 
 void CoinObstacle::Init() {

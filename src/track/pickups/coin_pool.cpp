@@ -1,5 +1,6 @@
 #include "track/pickups/coin_pool.h"
 
+#include "collection/pet_skill_factory.h"
 #include "core/data_center.h"
 #include "core/net_time.h"
 #include "data/save/daily_quests.h"
@@ -22,7 +23,7 @@ constexpr double kSpinDegreesPerUnit = 5;  // so that a wave runs along a line o
 
 float CoinValue() {
   const float boost = Player()._coinBoostEndTime > NetTime::Now() ? kBoostFactor : 1;
-  const float petSkill = Player().PetSkillValue.empty() ? 0 : Player().PetSkillValue[0];
+  const float petSkill = PetSkillFactory::Value(PetSkillFactory::PET_SKILL_TYPE::COIN);
   return petSkill != 0 ? boost * petSkill : boost;
 }
 

@@ -12,7 +12,6 @@
 #include "track/roads/obstacle_gen_model_partical_system.h"
 #include "track/roads/path_model_curve.h"
 #include "track/roads/theme_object.h"
-#include "track/theme/switch_materials.h"
 
 namespace lumora {
 namespace {
@@ -73,7 +72,8 @@ void RoadModel::FillPlaceholders() {
     obstacle->InitPrefab(_isCheckCollider);
   for (const auto& effect : Gather(listGenDecord, *object())) effect->InitPrefab();
   // What has just been made has yet to be dressed.
-  matGot = themeGot = false;
+  switchMaterials = {};
+  themeGot = false;
   isFirstChangeTheme = true;
 }
 
@@ -92,12 +92,7 @@ void RoadModel::ReloadTheme() {
   isFirstChangeTheme = false;
   currentTheme = Player().CurrentTheme();
 
-  if (!std::exchange(matGot, true)) {
-    switchMaterials = object()->GetAllInChildren<SwitchMaterials>(true);
-  }
-  for (const auto& switcher : switchMaterials) {
-    if (switcher) switcher->ChangeMaterial(currentTheme);
-  }
+  switchMaterials.Reload(*object());
   if (!std::exchange(themeGot, true)) themeObjects = object()->GetAllInChildren<ThemeObject>(true);
   for (const auto& themed : themeObjects) {
     if (themed) themed->ReloadTheme();

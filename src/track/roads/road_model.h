@@ -4,6 +4,7 @@
 
 #include "data/config/world_map.h"
 #include "engine/scene/behaviour.h"
+#include "track/theme/switch_materials.h"
 
 namespace lumora {
 
@@ -19,7 +20,6 @@ class ObstacleGenModelParticalSystem;
 class PathModel;
 class PathModelCurve;
 class RoadPath;
-class SwitchMaterials;
 class TextureControllerParams;
 class ThemeObject;
 class WeaponGroup;
@@ -123,8 +123,7 @@ class RoadModel : public Behaviour {
   std::vector<Ref<ObstacleGenModelParticalSystem>> listGenDecord;
   std::vector<Ref<Object>> _listNeedDestroy;
 
-  bool matGot = false;
-  std::vector<Ref<SwitchMaterials>> switchMaterials;
+  MaterialSwitches switchMaterials;
   bool themeGot = false;
   std::vector<Ref<ThemeObject>> themeObjects;
   bool isFirstChangeTheme = true;

@@ -168,8 +168,12 @@ Ref<RoadModel> SegmentManager::MakeRoad(Ref<RoadModel> road) {
 
 void SegmentManager::InitRoad(RoadModel& piece, Vec3 position, Vec3 eul) {
   piece.object()->SetPosition(position);
-  piece.Init(_currentIndexSegment, _currentIndexSpawn_1, _currentIndexSpawn_Head,
-             _currentIndexRoadTake, eul);
+  int head = _currentIndexSpawn_Head;
+  // Head starts and revives put the count out, but a hunt is complete on its end road and only
+  // there.
+  if (_isSpecialEvent)
+    head = _hadSpawnEndSpecial ? _maxRoadEvent : std::min(head, _maxRoadEvent - 1);
+  piece.Init(_currentIndexSegment, _currentIndexSpawn_1, head, _currentIndexRoadTake, eul);
 }
 
 void SegmentManager::ReturnContents(const RoadModel& piece) {
