@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <numeric>
 
+#include "collection/characters/skin_sale.h"
 #include "collection/hud_character_3d_model.h"
 #include "core/event_center.h"
 #include "core/ui/cool_down_button.h"
@@ -30,13 +31,6 @@ enum WayToObtain { kByShards, kByLevel, kByTreasureHunt, kByQuests };
 
 const design::Sheet<design::CharacterRow>& Characters() {
   return GameDesign::Instance()._FileLumora_Character._SheetCharacter;
-}
-
-// In stars. The base look is not for sale.
-std::optional<int> SkinPrice(int character, int skin) {
-  if (skin == 1) return Characters()[character].skin_1;
-  if (skin == 2) return Characters()[character].skin_2;
-  return std::nullopt;
 }
 
 }  // namespace
@@ -238,16 +232,10 @@ void NewDancerWindowComponent::OnClickBuyBtn() {
 }
 
 void NewDancerWindowComponent::BuySkin() {
-  const std::optional<int> price = SkinPrice(selectedCharIndex, selectedSkinIndex);
-  if (!price || Player()._star() < *price) {
+  if (!TryBuySkin(selectedCharIndex, selectedSkinIndex)) {
     return UIPanelDialog::Offer("星星不足", UIPanelDialog::TypePromotion::Star, "购买皮肤");
   }
-  Selected().ListSkin.at(selectedSkinIndex).state = SaveGame::SkinCharacter::enumSkinState::unLock;
-  Selected().indexSkin = selectedSkinIndex;
-  Player().SetStar(Player()._star() - *price);
-  ReportManager& reports = ReportManager::Instance();
-  reports.CostCoins("星星", "购买人物皮肤", *price, int(Player()._star()));
-  reports.GetRole(Format("{0}第{1}个皮肤", Characters()[selectedCharIndex].name, selectedSkinIndex),
+  ReportManager::Instance().GetRole(Format("{0}第{1}个皮肤", Characters()[selectedCharIndex].name, selectedSkinIndex),
                   "人物界面购买");
 }
 

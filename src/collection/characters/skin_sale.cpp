@@ -1,0 +1,26 @@
+#include "collection/characters/skin_sale.h"
+
+#include "data/design/game_design.h"
+#include "data/save/player_record.h"
+#include "services/analytics/report_manager.h"
+
+namespace lumora {
+
+std::optional<int> SkinPrice(int character, int skin) {
+  const auto& row = GameDesign::Instance()._FileLumora_Character._SheetCharacter[character];
+  if (skin < 1 || skin > 3) return std::nullopt;
+  return std::array{row.skin_1, row.skin_2, row.skin_3}[skin - 1];
+}
+
+bool TryBuySkin(int character, int skin) {
+  const std::optional<int> price = SkinPrice(character, skin);
+  if (!price || Player()._star() < *price) return false;
+  SaveGame::CharacterShop& record = Player().listCharacterShop.at(character);
+  record.ListSkin.at(skin).state = SaveGame::SkinCharacter::enumSkinState::unLock;
+  record.indexSkin = skin;
+  Player().SetStar(Player()._star() - *price);
+  ReportManager::Instance().CostCoins("星星", "购买人物皮肤", *price, int(Player()._star()));
+  return true;
+}
+
+}  // namespace lumora
