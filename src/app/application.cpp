@@ -25,6 +25,12 @@ Application::Application(const LaunchOptions& options)
     Lifecycle::onPause.Add(nullptr, audio::SetSilent);
   }
   LoadScene(options.firstScene);
+  OnLaunched()(options);
+}
+
+Signal<const LaunchOptions&>& Application::OnLaunched() {
+  static Signal<const LaunchOptions&> signal;
+  return signal;
 }
 
 Application::~Application() {

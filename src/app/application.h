@@ -7,6 +7,8 @@
 #include <optional>
 #include <string>
 
+#include "engine/base/signal.h"
+
 namespace lumora {
 
 class DataFolder;
@@ -28,6 +30,9 @@ class Application {
   ~Application();
 
   void Frame(double realSeconds);
+
+  // Raised once the first scene stands. Tools that only some programs link join in here.
+  static Signal<const LaunchOptions&>& OnLaunched();
 
  private:
   std::unique_ptr<DataFolder> dataFolder_;

@@ -11,8 +11,8 @@
 #include "runner/camera_control.h"
 #include "screens/hud/ui_window_in_game.h"
 #include "screens/tutorial/tutorial_manager.h"
-// TODO(later): #include "services/analytics/event_info_notify.h"
 #include "meta/stamina/stamina.h"
+#include "services/analytics/event_info_notify.h"
 #include "services/analytics/report_manager.h"
 #include "services/audio/sound_back_ground_manager.h"
 #include "track/segments/diff_seg_params.h"
@@ -135,7 +135,7 @@ void GameManagerConrol::SpendChosenBoosts() {
 }
 
 void GameManagerConrol::StartGame() {
-  // TODO(later): if (EventInfoNotify::Instance) EventInfoNotify::Instance->OnGameStart();
+  if (EventInfoNotify::Instance) EventInfoNotify::Instance->OnGameStart();
   CultivateManager::Instance().Refresh(true);
   MainCharacter& runner = *MainCharacter::_this;
   runner.Reset();

@@ -11,6 +11,7 @@ void CharacterTriggerAnim::OnAnimationEvent(std::string_view name, float /*value
 }
 
 void CharacterTriggerAnim::BeginRun() {
+  if (!MainCharacter::_this) return;  // The road preview has a runner of its own.
   MainCharacter::_this->SetEndCinematic();
   MainCharacter::_this->SetPetRun();
 }

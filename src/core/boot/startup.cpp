@@ -13,6 +13,7 @@
 #include "platform/platform.h"
 #include "platform/settings.h"
 #include "services/ads/ads_manager_controller.h"
+#include "services/analytics/analytics_reporter.h"
 #include "services/localization/localized_resources_manager.h"
 #include "services/quality/quality_manager.h"
 
@@ -35,7 +36,7 @@ class Startup : public Behaviour {
   Routine Boot() {
     const Ref<LoadingControl> loading = LoadingControl::Instance;
     log::Info("ssid {}", platform().sdk->ssid());
-    // TODO(later): AnalyticsReporter::Instance().Init();
+    AnalyticsReporter::Instance().Init();
     SetLogLevel();
     loading->InitLoading();
     loading->AddStatePercent(1);

@@ -10,6 +10,7 @@ namespace lumora::input {
 namespace {
 
 std::string keys, pendingKeys;
+std::string releasedKeys, pendingReleasedKeys;
 
 constexpr int kSteeringFinger = -1;
 constexpr Vec2 kLeftSteeringSpot{0.25f, 0.5f};  // Fractions of the screen.
@@ -84,8 +85,10 @@ void CancelAll() {
   for (const Touch& touch : touches) pending.push_back({touch.id, TouchPhase::Canceled});
 }
 
-bool KeyPressed(char letter) { return keys.find(letter) != keys.npos; }
-void PressKey(char letter) { pendingKeys += letter; }
+bool KeyPressed(char key) { return keys.find(key) != keys.npos; }
+bool KeyReleased(char key) { return releasedKeys.find(key) != releasedKeys.npos; }
+void PressKey(char key) { pendingKeys += key; }
+void ReleaseKey(char key) { pendingReleasedKeys += key; }
 
 void BeginFrame() {
   std::erase_if(touches, [](const Touch& touch) { return touch.lifted(); });
@@ -100,6 +103,7 @@ void BeginFrame() {
   if (!touches.empty()) pointer = touches.front().position;
   wheel = std::exchange(pendingWheel, 0);
   keys = std::exchange(pendingKeys, {});
+  releasedKeys = std::exchange(pendingReleasedKeys, {});
 }
 
 }  // namespace lumora::input

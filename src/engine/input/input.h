@@ -34,8 +34,9 @@ bool PointerReleased();
 
 // Notches a scroll wheel turned this frame, positive away from the player.
 float Wheel();
-// Whether the key of a lower-case letter went down this frame. For design tools.
-bool KeyPressed(char letter);
+// Whether a key (keys.h) went down, or up, this frame. For design tools.
+bool KeyPressed(char key);
+bool KeyReleased(char key);
 
 // Feeding. Changes wait for the next frame, and a finger goes through one phase a frame, so even
 // the quickest tap is seen as a press and then a release. Finger ids are not negative.
@@ -43,7 +44,8 @@ void Press(int finger, Vec2 position);
 void Move(int finger, Vec2 position);
 void Release(int finger);
 void TurnWheel(float notches, Vec2 position);
-void PressKey(char letter);
+void PressKey(char key);
+void ReleaseKey(char key);
 
 // Holds the steering finger on one half of the screen, or lifts it.
 void Steer(SteerSide side);

@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include "engine/input/input.h"
+#include "engine/input/keys.h"
 #include "engine/render/display.h"
 #include "engine/scene/lifecycle.h"
 
@@ -19,13 +20,32 @@ SteerSide SideOf(SDL_Scancode key) {
   return SteerSide::None;
 }
 
+// 0 for a key that has no code.
+char CodeOf(SDL_Keycode symbol) {
+  static constexpr std::pair<SDL_Keycode, char> kNamed[] = {
+      {SDLK_LEFT, key::kLeft},     {SDLK_RIGHT, key::kRight},  {SDLK_UP, key::kUp},
+      {SDLK_DOWN, key::kDown},     {SDLK_HOME, key::kHome},    {SDLK_END, key::kEnd},
+      {SDLK_LCTRL, key::kControl}, {SDLK_RCTRL, key::kControl}, {SDLK_LSHIFT, key::kShift},
+      {SDLK_RSHIFT, key::kShift},  {SDLK_F1, key::kF1}};
+  for (const auto& [named, code] : kNamed) {
+    if (named == symbol) return code;
+  }
+  return symbol <= SDLK_DELETE ? char(symbol) : 0;
+}
+
+bool Intercepted(const DeskEvent& event) { return intercept && intercept(event); }
+
 void OnKey(const SDL_KeyboardEvent& event) {
+  if (event.repeat) return;
+  const bool down = event.state == SDL_PRESSED;
+  if (const char code = CodeOf(event.keysym.sym)) {
+    if (Intercepted({.kind = DeskEvent::Kind::Key, .down = down, .key = code})) return;
+    down ? PressKey(code) : ReleaseKey(code);
+  }
   const SDL_Scancode key = event.keysym.scancode;
-  const bool letter = event.keysym.sym >= SDLK_a && event.keysym.sym <= SDLK_z;
-  if (letter && event.state == SDL_PRESSED && !event.repeat) PressKey(char(event.keysym.sym));
-  if (event.repeat || SideOf(key) == SteerSide::None) return;
+  if (SideOf(key) == SteerSide::None) return;
   std::erase(heldKeys, key);
-  if (event.state == SDL_PRESSED) heldKeys.push_back(key);
+  if (down) heldKeys.push_back(key);
   Steer(heldKeys.empty() ? SteerSide::None : SideOf(heldKeys.back()));
 }
 
@@ -33,17 +53,26 @@ Vec2 ScreenPoint(int x, int y) { return Display::WindowToScreen(Vec2(x, y)); }
 
 void OnMouseButton(const SDL_MouseButtonEvent& event) {
   if (event.which == SDL_TOUCH_MOUSEID || event.button != SDL_BUTTON_LEFT) return;
-  if (event.state == SDL_PRESSED) return Press(kMouseFinger, ScreenPoint(event.x, event.y));
-  Release(kMouseFinger);
+  const Vec2 point = ScreenPoint(event.x, event.y);
+  const bool down = event.state == SDL_PRESSED;
+  if (Intercepted({DeskEvent::Kind::Button, point, down})) return;
+  down ? Press(kMouseFinger, point) : Release(kMouseFinger);
 }
 
 void OnMouseMotion(const SDL_MouseMotionEvent& event) {
-  if (event.which == SDL_TOUCH_MOUSEID || !(event.state & SDL_BUTTON_LMASK)) return;
-  Move(kMouseFinger, ScreenPoint(event.x, event.y));
+  const Vec2 point = ScreenPoint(event.x, event.y);
+  if (event.which == SDL_TOUCH_MOUSEID || Intercepted({DeskEvent::Kind::Move, point})) return;
+  if (event.state & SDL_BUTTON_LMASK) Move(kMouseFinger, point);
 }
 
 void OnWheel(const SDL_MouseWheelEvent& event) {
-  TurnWheel(event.preciseY, ScreenPoint(event.mouseX, event.mouseY));
+  const Vec2 point = ScreenPoint(event.mouseX, event.mouseY);
+  if (Intercepted({.kind = DeskEvent::Kind::Wheel, .position = point, .wheel = event.preciseY})) return;
+  TurnWheel(event.preciseY, point);
+}
+
+void OnText(const SDL_TextInputEvent& event) {
+  Intercepted({.kind = DeskEvent::Kind::Text, .text = event.text});
 }
 
 void OnFinger(const SDL_TouchFingerEvent& event) {
@@ -74,6 +103,7 @@ void OnEvent(const SDL_Event& event) {
   switch (event.type) {
     case SDL_KEYDOWN:
     case SDL_KEYUP: return OnKey(event.key);
+    case SDL_TEXTINPUT: return OnText(event.text);
     case SDL_MOUSEBUTTONDOWN:
     case SDL_MOUSEBUTTONUP: return OnMouseButton(event.button);
     case SDL_MOUSEMOTION: return OnMouseMotion(event.motion);

@@ -122,11 +122,15 @@ void Display::SetVerticalSync(bool on) {
   if (windowed()) SDL_GL_SetSwapInterval(on);
 }
 
-bool Display::SaveScreenshot(const std::filesystem::path& file) {
-  if (!gl::HasContext()) return false;
+std::string Display::Screenshot() {
+  if (!gl::HasContext()) return {};
   Bitmap bitmap = state().screen.Read();
   for (size_t i = 3; i < bitmap.pixels.size(); i += 4) bitmap.pixels[i] = 255;
-  return WriteFile(file, bitmap.EncodePng());
+  return bitmap.EncodePng();
+}
+
+bool Display::SaveScreenshot(const std::filesystem::path& file) {
+  return gl::HasContext() && WriteFile(file, Screenshot());
 }
 
 namespace gl {

@@ -31,7 +31,8 @@ class Display {
   // Frames a second; whoever runs the frames keeps to it.
   static inline int targetFrameRate = 30;
   static void SetVerticalSync(bool on);
-  // Writes the frame drawn last as a PNG.
+  // The frame drawn last as a PNG; empty before the first.
+  static std::string Screenshot();
   static bool SaveScreenshot(const std::filesystem::path& file);
 };
 

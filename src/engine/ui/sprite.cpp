@@ -2,6 +2,7 @@
 
 #include "engine/render/texture.h"
 #include "engine/resources/resources.h"
+#include "engine/ui/graphic.h"
 
 namespace lumora {
 namespace {
@@ -23,6 +24,14 @@ Asset<Sprite> Sprite::Load(std::string_view path) {
   if (slash == std::string_view::npos) throw Fault(fmt::format("'{}' is not Atlas/sprite", path));
   const std::string atlas = SpriteAtlas::kFolder + std::string(path.substr(0, slash));
   return RequireAsset<SpriteAtlas>(atlas)->Find(path.substr(slash + 1));
+}
+
+Asset<Sprite> Sprite::FromTexture(Asset<Texture> texture) {
+  const auto sprite = std::make_shared<Sprite>();
+  sprite->size = Vec2(texture->width(), texture->height());
+  sprite->uv = kWholeTexture;
+  sprite->texture_ = std::move(texture);
+  return sprite;
 }
 
 const Texture* Sprite::texture() const {

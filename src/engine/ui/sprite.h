@@ -16,6 +16,8 @@ class Sprite {
  public:
   // The path is "Atlas name/sprite name", as in "Common/coin".
   static Asset<Sprite> Load(std::string_view path);
+  // All of a picture that is in no atlas.
+  static Asset<Sprite> FromTexture(Asset<Texture> texture);
 
   // Read from disk when first drawn.
   const Texture* texture() const;

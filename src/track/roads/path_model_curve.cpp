@@ -1,6 +1,5 @@
 #include "track/roads/path_model_curve.h"
 
-#include "runner/main_character.h"
 #include "track/sky/sun_follow.h"
 
 namespace lumora {
@@ -31,7 +30,7 @@ float PathModelCurve::AngleSigned(Vec3 a, Vec3 b, Vec3 c) {
   return std::acos(std::clamp(cosine, -1.f, 1.f)) * kRadToDeg;
 }
 
-void PathModelCurve::InitPoint(const Object& startPoint, bool isFirstTime, float& currentTime,
+void PathModelCurve::InitPoint(const Object& startPoint, float speed, bool isFirstTime, float& currentTime,
                                float& totalTime) {
   const Vec3 centre = _circleCenter->position();
   const Vec3 start{startPoint.position().x, centre.y, startPoint.position().z};
@@ -48,10 +47,8 @@ void PathModelCurve::InitPoint(const Object& startPoint, bool isFirstTime, float
   _targetAngle = _baseAngle + (right ? kQuarterTurn : -kQuarterTurn);
   _toAngle = kQuarterTurn;
   _baseBeginAngle = _beginAngle;
-  SunFollow::_this->StartTurn(_currentTypeTurn);
-  const MainCharacter& runner = *MainCharacter::_this;
-  totalTime = _distanceToCenter * std::abs(_toAngle - _beginAngle) * kDegToRad /
-              (runner._currentSpeedMove * runner.CurveDeltaSpeed);
+  if (SunFollow::_this) SunFollow::_this->StartTurn(_currentTypeTurn);
+  totalTime = _distanceToCenter * std::abs(_toAngle - _beginAngle) * kDegToRad / speed;
 }
 
 Vec3 PathModelCurve::GetCurrentPosition(float t) const {

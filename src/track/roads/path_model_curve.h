@@ -12,7 +12,9 @@ class PathModelCurve : public PathModel {
   void Describe(Fields& f) override;
   void InitValue();
   // Joins the turn at `startPoint`. The first time gives its duration; later, the share done.
-  void InitPoint(const Object& startPoint, bool isFirstTime, float& currentTime, float& totalTime);
+  // `speed` is the runner's along the arc.
+  void InitPoint(const Object& startPoint, float speed, bool isFirstTime, float& currentTime,
+                 float& totalTime);
   Vec3 GetCurrentPosition(float t) const;
   // The angle at `c`, which despite the name is never negative.
   static float AngleSigned(Vec3 a, Vec3 b, Vec3 c);
