@@ -41,12 +41,7 @@ void SetCombo(int combo) {
 void RaiseCombo() {
   const int combo = DataCenter::Instance().CurrentComboNumEndless() + 1;
   SetCombo(combo);
-  for (SaveGame::QuestNew& quest : Player()._questNew) {
-    if (quest._currentQuest == QuestType::_Perfect_Combo && combo >= quest._currentProgressNeed) {
-      quest._currentState = SaveGame::QuestNew::QuestState::_Finish;
-      quest._currentProgressNum = combo;
-    }
-  }
+  ReachDailyQuests(QuestType::_Perfect_Combo, combo);
 }
 
 }  // namespace

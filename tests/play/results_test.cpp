@@ -1,10 +1,11 @@
 // What the windows at the end of a run pay, and that they pay it once.
 #include "core/ui/ui_manager.h"
 #include "meta/rewards/open_box.h"
-#include "screens/results/common_reward.h"
+#include "screens/results/ui_window_level_complete.h"
 #include "screens/results/ui_window_th_end.h"
 #include "support/screens_test.h"
 #include "track/segments/segment_manager.h"
+#include "data/design/game_design.h"
 
 namespace lumora {
 namespace {
@@ -61,6 +62,18 @@ TEST_F(ResultsTest, TheLastBossCountsThreeCoinsAndLeadsNowhere) {
   EXPECT_EQ(Player().currentCoin(), coins + 9600);
 }
 
+TEST_F(ResultsTest, AQuitWhileTheBarFillsKeepsTheGreatReward) {
+  InOwnProcess([this] {
+    LaunchCleared(2);
+    Finish(3, 0);
+    ASSERT_FALSE(HasPanel("OpenBox"));
+    Player().SetCurrentCoin(0);
+  });
+  Launch();
+  EXPECT_EQ(Player()._current_max_level_mode_lvl, 2);
+  EXPECT_EQ(Player().currentCoin(), 500);
+}
+
 TEST_F(ResultsTest, EachKindOfLevelRewardReachesItsOwnStock) {
   LaunchCleared(0);
   auto& p = Player();
@@ -73,9 +86,7 @@ TEST_F(ResultsTest, EachKindOfLevelRewardReachesItsOwnStock) {
   for (int type = 0; type <= 15; ++type) {
     auto expected = stocks();
     if (expected.contains(type)) expected[type] += 4;
-    const design::CommonRewardRow row{.levelid = 0, .type = type, .value = 4};
-    CommonReward(row).Grant();
-    EXPECT_TRUE(CommonReward(row).Icon());
+    UIWindowLevelComplete::SendCommonReward({.levelid = 0, .type = type, .value = 4});
     EXPECT_EQ(stocks(), expected) << type;
   }
   EXPECT_EQ(SaveGame::_this->GetCharacterPlaying(), 4);
@@ -135,6 +146,17 @@ TEST_F(ResultsTest, TheHuntsPrizeOfTheWeekNeedsAWeek) {
     EXPECT_EQ(Revealed().type, prize) << week;
     Collect();
   }
+}
+
+TEST_F(ResultsTest, TheHuntsShardsOfARarityThatNobodyHasGrantNothing) {
+  constexpr int kEpicShards = 4;
+  LaunchCleared(20);
+  for (const auto& row : GameDesign::Instance()._FileLumora_Character._SheetCharacter_shard) {
+    const_cast<std::string&>(row.rarity) = "common";
+  }
+  ExpectError("No character of rarity epic");
+  UIWindowTHEnd::_SendReward(kEpicShards, 1);
+  EXPECT_FALSE(HasPanel("OpenBox"));
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include "meta/rewards/open_box.h"
 #include "runner/character_model.h"
 #include "support/screens_test.h"
+#include "meta/rewards/pending_rewards.h"
 
 namespace lumora {
 namespace {
@@ -157,6 +158,22 @@ TEST_F(RevealTest, APaidRewardIsNeverSavedWithoutBeingGranted) {
   EXPECT_EQ(Player()._numLeaf, 6);
 }
 
+TEST_F(RevealTest, GoingToTheBackgroundSavesWhatIsOwedAndPaysNoneOfItTwice) {
+  LaunchPastTutorial([] { Player().SetCurrentCoin(0); });
+  Open({.value = 100});
+  const auto handOver = pending_rewards::Owe([] { OpenBox::GetReward({.type = _Leaf, .value = 6}); });
+  for (const char* command : {"pause", "resume", "pause", "resume"}) Do(command);
+  const Json saved = Json::Parse(*ReadFile(folder.path() / "data.json"));
+  EXPECT_EQ(saved["_numLeaf"].AsInt(), 6);
+  EXPECT_EQ(Player().currentCoin(), 100);
+
+  handOver();
+  Tap("BtGetDoubleReward");
+  Collect();
+  EXPECT_EQ(Player().currentCoin(), 200);
+  EXPECT_EQ(Player()._numLeaf, 6);
+}
+
 TEST_F(RevealTest, ThePreviewStageIsGivenBackAsItWas) {
   LaunchPastTutorial();
   HudCharacter3dModel& stage = *HudCharacter3dModel::_this;
@@ -176,7 +193,7 @@ TEST_F(RevealTest, ThePreviewStageIsGivenBackAsItWas) {
   EXPECT_FALSE(stage.PetModel);
 }
 
-TEST_F(RevealTest, TheLentItemIsTakenBackOnlyOnceItHasBeenGiven) {
+TEST_F(RevealTest, TheLentItemHoldsTheRunAndIsTakenBackOnlyOnceItHasBeenGiven) {
   LaunchPastTutorial([] { Player()._randomEquipment = NetTime::Now().AddMinutes(5); });
   const auto stock = [] {
     return Player().NumTimeShift() + Player().NumActiveCoin() + Player().NumInvincible();
@@ -184,8 +201,13 @@ TEST_F(RevealTest, TheLentItemIsTakenBackOnlyOnceItHasBeenGiven) {
   const int before = stock();
   Do("start level 1");
   AwaitPanel("OpenBox");
+  Do("pause");
+  Do("resume");
   EXPECT_EQ(Player().isGetTempProp, 0);
+  EXPECT_EQ(stock(), before);
+  EXPECT_EQ(Time::scale(), 0);
   Tap("BtNoThanks");
+  EXPECT_EQ(Time::scale(), 1);
   EXPECT_EQ(stock(), before + 1);
   SaveGame::DisableTempProp();
   EXPECT_EQ(stock(), before);

@@ -123,6 +123,10 @@ TEST_F(ReviveTest, EndlessRunsComeBackWithTheirHudAndSellHelp) {
   EXPECT_EQ(TextOf("strPrice"), "800");
   Tap("ButtonBuy");
   EXPECT_EQ(Player().currentCoin(), coins - 800);
+  // Leaving in mid-flight delivers the item at once, and its arrival adds no other.
+  Do("pause");
+  EXPECT_EQ(Player().NumTimeShift(), hourglasses + 1);
+  Do("resume");
   Wait(2.2);
   EXPECT_EQ(Player().NumTimeShift(), hourglasses + 1);
   EXPECT_EQ(Logged("gt_revive", "ectype_type"), Texts{"无尽模式"});

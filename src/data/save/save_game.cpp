@@ -10,7 +10,7 @@
 #include "engine/base/json_record.h"
 #include "engine/scene/lifecycle.h"
 #include "engine/scene/scene.h"
-#include "meta/rewards/open_box.h"
+#include "meta/rewards/pending_rewards.h"
 #include "platform/platform.h"
 #include "platform/safe_file.h"
 
@@ -50,10 +50,14 @@ void SaveGame::OnApplicationPause(bool pause) {
   log::Info("{}", Format("on app pause {0}, {1} , {2}", pause, !dataSaveDetail, dataLoaded));
   if (!pause || !dataLoaded) return;
   log::Info("DataSave");
+  pending_rewards::Settle();  // A process in the background may be ended without notice.
   DataSave(true);
 }
 
-void SaveGame::OnApplicationQuit() { DataSave(true); }
+void SaveGame::OnApplicationQuit() {
+  pending_rewards::Settle();
+  DataSave(true);
+}
 
 void SaveGame::DataLoad() {
   // The repair would cut the player's lists down to the rows of empty tables.
@@ -104,7 +108,7 @@ void SaveGame::ActualSave(const DataSaveDetailNew& datToSave, const std::string&
   if (!dataLoaded || savePathjson.empty()) return;
   if (!force && Time::now() - lastSaveTime <= SAVEINTERVALSECONDS) return;
   // Otherwise the file could hold a reward's price without the reward.
-  if (!force && OpenBox::IsRewardPending()) return;
+  if (!force && pending_rewards::Any()) return;
   lastSaveTime = Time::now();
   try {
     if (unreadableFileInPlace && savePathjson == SavePathJSON) SetAsideUnreadableFile();

@@ -12,8 +12,7 @@ class Lifecycle {
  public:
   // True on the way to the background, false on the way back.
   static inline Signal<bool> onPause;
-  // The last chance to save: first `beforeQuit`, to settle what is pending, then `onQuit`.
-  static inline Signal<> beforeQuit;
+  // The last chance to save.
   static inline Signal<> onQuit;
 
   static bool paused() { return paused_; }
@@ -28,9 +27,7 @@ class Lifecycle {
 
   // For whoever runs the frames, once the last is over.
   static void Quit() {
-    if (std::exchange(hasQuit_, true)) return;
-    beforeQuit();
-    onQuit();
+    if (!std::exchange(hasQuit_, true)) onQuit();
   }
 
  private:

@@ -1,6 +1,5 @@
 #include "meta/daily/ui_window_daily_task.h"
 
-#include <algorithm>
 #include <map>
 
 #include "collection/hud_character_3d_model.h"
@@ -15,6 +14,7 @@
 #include "meta/daily/day_reward.h"
 #include "meta/hub/return_to_hub.h"
 #include "meta/quests/daily_quest_new.h"
+#include "data/save/daily_quests.h"
 
 namespace lumora {
 namespace {
@@ -45,7 +45,7 @@ int ClaimedThisWeek() {
 
 bool CanClaimToday() {
   return Player()._dailyReward._state == TrackState::_ACTIVE &&
-         std::ranges::all_of(Player()._questNew, &SaveGame::QuestNew::IsFinished);
+         AllDailyQuestsFinished();
 }
 
 void PreviewBigReward(const design::DayRow& row) {

@@ -1,7 +1,5 @@
 #include "meta/hub/panel_menu.h"
 
-#include <algorithm>
-
 #include "core/event_center.h"
 #include "core/resources/res_manager.h"
 #include "core/ui/cool_down_button.h"
@@ -12,6 +10,7 @@
 #include "engine/input/input.h"
 #include "engine/ui/image.h"
 #include "screens/tutorial/tutorial_manager.h"
+#include "data/save/daily_quests.h"
 
 namespace lumora {
 namespace {
@@ -154,7 +153,7 @@ void PanelMenu::RefreshNotifyTh() {
 void PanelMenu::RefreshDailyTaskNotify() {
   dailyTaskNotify->SetActive(
       Reached(ConfigConst::DailyTaskLockLevel) &&
-      std::ranges::all_of(Player()._questNew, &SaveGame::QuestNew::IsFinished) &&
+      AllDailyQuestsFinished() &&
       Player()._dailyReward._state != SaveGame::DailyReward::State::_COUNT_DOWN);
 }
 

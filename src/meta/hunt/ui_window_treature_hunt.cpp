@@ -13,15 +13,14 @@
 #include "engine/ui/text.h"
 #include "meta/hunt/weekly_prize.h"
 #include "screens/hud/ui_window_in_game.h"
-#include "services/ads/video_offer.h"
 #include "services/notifications/notification_manager.h"
+#include "meta/hunt/hunt_offer.h"
 
 namespace lumora {
 namespace {
 
 constexpr int kReminderHours = 4;
 constexpr int kReminderId = 20;
-const VideoOffer kPlayOffer{"解锁物品", "TH游玩", 23};
 
 bool IsFree() { return Player()._specialEvent.IsFree(); }
 
@@ -53,7 +52,7 @@ void UIWindowTreatureHunt::OnEnable(const UIParams& params) {
   PreviewWindow::OnEnable(params);
   opening_.Begin();
   RefreshValue();
-  if (!IsFree()) kPlayOffer.ReportButtonShown();
+  if (!IsFree()) kHuntOffer.ReportButtonShown();
 }
 
 void UIWindowTreatureHunt::OnDisable(const UIParams& params) {
@@ -82,7 +81,7 @@ void UIWindowTreatureHunt::RefreshValue() {
 void UIWindowTreatureHunt::OnButtonPlay() {
   using enum DataCenter::TypePlayEvent;
   // A video pays for the hunt whether or not it is watched to its end.
-  if (!IsFree()) return kPlayOffer.Accept({.onClose = opening_.Tie([] { StartHunt(PLAY_STAR); })});
+  if (!IsFree()) return kHuntOffer.Accept({.onClose = opening_.Tie([] { StartHunt(PLAY_STAR); })});
   StartHunt(PLAY_FREE);
   NotificationManager::Instance()._pushLocalNotification.AddNotificationWithDate(
       "寻宝周赛免费机会已更新，下一个闯关成功者就是你！",

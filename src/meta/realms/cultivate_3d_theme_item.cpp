@@ -15,6 +15,7 @@
 #include "meta/rewards/open_box.h"
 #include "services/ads/video_offer.h"
 #include "services/analytics/report_manager.h"
+#include "meta/rewards/pending_rewards.h"
 
 namespace lumora {
 namespace {
@@ -123,7 +124,7 @@ void CultivateComponent::Cultivate3DThemeItem::PlayChestOpening() {
   particleOpen->SetActive(true);
   treatureBoxAnimator->SetBool(kOpenParameter, true);
   ShowChestWait();
-  After(kChestOpeningSeconds, [this] { GiveChestReward(); });
+  After(kChestOpeningSeconds, pending_rewards::Owe([this] { GiveChestReward(); }));
 }
 
 void CultivateComponent::Cultivate3DThemeItem::GiveChestReward() {

@@ -11,7 +11,6 @@
 #include "data/design/game_design.h"
 #include "data/save/player_record.h"
 #include "engine/base/enum.h"
-#include "engine/scene/lifecycle.h"
 #include "engine/tween/tween.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/image.h"
@@ -20,6 +19,7 @@
 #include "services/ads/video_offer.h"
 #include "services/analytics/report_manager.h"
 #include "services/audio/character_sound_play.h"
+#include "core/event_center.h"
 
 namespace lumora {
 namespace {
@@ -46,6 +46,10 @@ Color RarityColor(std::string_view rarity) {
   return Color{1};
 }
 
+void GrantOnce(RewardParam& reward) {
+  if (!std::exchange(reward.grantedElsewhere, true)) Guarded([&] { GrantReward(reward); });
+}
+
 Ref<OpenBox> ShownBox() {
   const auto box = UIManager::Instance().GetUIPanelByType<OpenBox>(UIPanelType::OpenBox);
   return box && box->IsOpen() ? box : Ref<OpenBox>();
@@ -64,9 +68,11 @@ void OpenBox::GetReward(RewardParam param, Action onClose) {
 
 bool OpenBox::IsRewardPending() { return bool(ShownBox()); }
 
-// The player may have paid for these, so quitting counts as continuing.
-void OpenBox::GrantAllPending() {
-  while (const auto box = ShownBox()) box->OnButtonAddReward();
+void OpenBox::GrantAhead() {
+  const auto box = ShownBox();
+  if (!box) return;
+  GrantOnce(box->_param);
+  for (Waiting& next : box->waiting_) GrantOnce(next.reward);
 }
 
 void OpenBox::OnInit() {
@@ -93,19 +99,21 @@ void OpenBox::OnInit() {
   _btOpenChest = bind("PreChest/BtOpenChest", &OpenBox::OnButtonOpenChest);
   _btAddReward = bind("Result/BtAddReward", &OpenBox::OnButtonAddReward);
   btnWear = bind("Result/BtnWear", &OpenBox::OnButtonWear);
-  Lifecycle::beforeQuit.Add(this, [] { GrantAllPending(); });
 }
 
 void OpenBox::OnEnable(const UIParams& params) {
-  if (IsOpen()) return waiting_.push_back(params);
   const auto reward = Param<RewardParam>(params);
+  const Action onClose = Param<Action>(params, 1).value_or(nullptr);
   if (!reward) {
     log::Error("The reward reveal was opened without a reward");
-    return UIManager::Instance().CloseUIPanel(UIPanelType::OpenBox, true);
+    if (!IsOpen()) UIManager::Instance().CloseUIPanel(UIPanelType::OpenBox, true);
+    return;
   }
+  if (IsOpen()) return waiting_.push_back({*reward, onClose});
+
   UIPanel::OnEnable(params);
   _param = *reward;
-  _onClose = Param<Action>(params, 1).value_or(nullptr);
+  _onClose = onClose;
   // The lent item comes as a run begins, and the road must stay in sight.
   At("Page")->SetActive(!DataCenter::Instance().IsPlayGame());
   // A picture that is missing must not leave the player behind a panel with no way on.
@@ -222,8 +230,12 @@ void OpenBox::OnButtonDoubleReward() {
   const ReportManager& report = ReportManager::Instance();
   // The player may have taken the plain reward while the video was loading.
   const auto grantDoubled = [box = Ref<OpenBox>(this)] {
-    if (!box || box->granted_) return;
-    box->_param.value *= 2;
+    if (!box || box->taken_) return;
+    if (box->_param.grantedElsewhere) {
+      GrantReward(box->_param);  // The second half.
+    } else {
+      box->_param.value *= 2;
+    }
     box->OnButtonAddReward();
   };
   VideoOffer{"抽奖", report.boxType, report.boxRitScene}.Accept({.onComplete = grantDoubled});
@@ -237,12 +249,17 @@ void OpenBox::OnButtonWear() {
 }
 
 void OpenBox::OnButtonAddReward() {
-  if (std::exchange(granted_, true)) return;
-  Guarded([this] { GrantReward(_param); });
-  UIManager& screens = UIManager::Instance();
-  screens.CloseUIPanel(UIPanelType::OpenBox, true);
+  if (std::exchange(taken_, true)) return;
+  GrantOnce(_param);
+  // The first snow is the cue for the lesson on upgrades.
+  if (_param.type == _Snow) {
+    EventCenter::BroadCast(EventTypes::DancerOpen);
+    log::Info("BroadCast!!!!!!!!");
+  }
+
+  UIManager::Instance().CloseUIPanel(UIPanelType::OpenBox, true);
   if (_onClose) Guarded(_onClose);
-  for (const UIParams& next : waiting_) screens.OpenUIPanel(UIPanelType::OpenBox, next);
+  for (const Waiting& next : waiting_) GetReward(next.reward, next.onClose);
 }
 
 }  // namespace lumora

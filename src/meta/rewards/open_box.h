@@ -33,7 +33,8 @@ class OpenBox : public UIPanel {
   static void GetRewardChest(std::string getWay, Action onClose = {});
   static void GetLevelGreatReward(int levelID, Action onClose = {});
   static void GetDailyReward(Action onClose = {});
-  // The item lent for one run: 1 slow motion, 2 magnet, 3 invincibility.
+  // The item lent for one run: 1 slow motion, 2 magnet, 3 invincibility. The run waits while it
+  // is shown.
   static void GetTempProp(int typeID);
 
   // The characters of a rarity; for a chest, only those whose shards are still of use.
@@ -42,8 +43,11 @@ class OpenBox : public UIPanel {
   // The rarity that a chest row's type stands for.
   static std::string GetRarity(int id);
 
-  // A reward is on show and has not been granted yet.
+  // A reward is on show and has not been taken yet.
   static bool IsRewardPending();
+  // Grants the reward on show and those in line without waiting for the player. They are still
+  // shown, and can still be doubled.
+  static void GrantAhead();
 
   OpenBox();
   ~OpenBox() override;
@@ -55,7 +59,10 @@ class OpenBox : public UIPanel {
   const RewardParam& param() const { return _param; }
 
  private:
-  static void GrantAllPending();
+  struct Waiting {
+    RewardParam reward;
+    Action onClose;
+  };
 
   void OnUpdate() override;
   void ReportShowing() const;
@@ -75,8 +82,8 @@ class OpenBox : public UIPanel {
 
   RewardParam _param;
   Action _onClose;
-  bool granted_ = false;
-  std::vector<UIParams> waiting_;
+  bool taken_ = false;
+  std::vector<Waiting> waiting_;
   std::unique_ptr<StageLoan> stage_;
 
   Ref<Object> _preChest, _relicModel, _charModel, _result, _shardChar, _doubleReward;

@@ -2,7 +2,6 @@
 
 #include <map>
 
-#include "core/event_center.h"
 #include "core/resources/res_manager.h"
 #include "data/config/config_const.h"
 #include "data/design/game_design.h"
@@ -101,7 +100,7 @@ void GrantReward(const RewardParam& reward) {
 
     case _UnlockChar: SaveGame::_this->SetUnlockCharacter(reward.charIndex, reward.skinIndex); break;
     case _ShardChar: SaveGame::_this->AddShardCharacter(reward.charIndex, value); break;
-    case _UnlockRelic: break;  // Showing a relic is what activates it.
+    case _UnlockRelic: break;  // Only shown: a relic is earned by its quest.
     case _UnlockPet:
       SaveGame::_this->SetPetChoosing(reward.charIndex);
       MainCharacter::_this->InitPet();
@@ -114,13 +113,7 @@ void GrantReward(const RewardParam& reward) {
     case _Leaf: player._numLeaf += value; break;
     case _Flame: player._numFlame += value; break;
     case _Mineral: player._numMineral += value; break;
-    case _Snow:
-      player._numSnow += value;
-      // The first snow is the cue for the lesson on upgrades.
-      EventCenter::BroadCast(EventTypes::DancerOpen);
-      log::Info("BroadCast!!!!!!!!");
-      break;
-
+    case _Snow: player._numSnow += value; break;
     case _ScoreBuff: player._scoreBoostEndTime = InMinutes(value); break;
     case _CoinBuff: player._coinBoostEndTime = InMinutes(value); break;
     case _RandomEquipmentBuff: player._randomEquipment = InMinutes(value); break;

@@ -19,6 +19,7 @@ struct RewardParam {
   bool hasPreChest = false;       // It comes in a closed chest.
   bool isCloseAllDouble = false;  // No video may double it.
   std::string getWay;             // How it was earned, for analytics.
+  bool grantedElsewhere = false;  // Taking it from the reveal adds nothing more.
 };
 
 // Null for the kinds that are shown as a model or a portrait.
@@ -26,7 +27,7 @@ Asset<Sprite> RewardIcon(const RewardParam& reward);
 // The line under the picture. A relic has none: its name is a picture too.
 std::string RewardCaption(const RewardParam& reward);
 
-// Writes it into the record. Screens leave this to the reveal, OpenBox.
+// Writes it into the record. The reveal, OpenBox, does this for whatever it shows.
 void GrantReward(const RewardParam& reward);
 
 }  // namespace lumora

@@ -76,7 +76,7 @@ void InGamePause::ShowDailyQuest() {
   for (size_t i = 0; i < _ArrayDialyQuestInfo.size(); ++i) {
     const DailyQuesetInfo& row = _ArrayDialyQuestInfo[i];
     const SaveGame::QuestNew& quest = Player()._questNew.at(i);
-    const bool finished = quest._currentState == SaveGame::QuestNew::QuestState::_Finish;
+    const bool finished = quest.IsFinished();
     row._QuestInfoText->text = DailyTaskManager::Describe(quest);
     row._ProgressText->text =
         Format("{0}/{1}", quest._currentProgressNum, quest._currentProgressNeed);

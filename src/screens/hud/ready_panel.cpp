@@ -16,6 +16,7 @@
 #include "screens/run_reports.h"
 #include "screens/tutorial/tutorial_manager.h"
 #include "services/analytics/report_manager.h"
+#include "meta/rewards/pending_rewards.h"
 
 namespace lumora {
 namespace {
@@ -144,7 +145,7 @@ void ReadyPanel::OnClickBuyButton() {
       .startRect = aidWindow_->At<UiRect>("ItemInfos"),
       .tragetRect = slow ? hud->TimeShiftRect() : hud->InvincibleRect(),
       .icon = _AssistanceIcon->sprite,
-      .complete = [type = _AssistanceType] { Grant(type); }};
+      .complete = pending_rewards::Owe([type = _AssistanceType] { Grant(type); })};
   ui.OpenUIPanel(UIPanelType::ItemFlyEffect, {flight});
   _AssistanceIcon->object()->SetActive(false);
 }

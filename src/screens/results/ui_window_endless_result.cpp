@@ -80,12 +80,7 @@ void UIWindowEndlessResult::ShowScore() {
 }
 
 void UIWindowEndlessResult::CheckDailyTaskSingleGameScore() {
-  for (Quest& quest : Player()._questNew) {
-    if (quest._currentQuest != Quest::QuestTypeNew::_Single_Game_Score) continue;
-    if (quest._currentProgressNeed > Score()) continue;
-    quest._currentState = Quest::QuestState::_Finish;
-    quest._currentProgressNum = int(Score());
-  }
+  ReachDailyQuests(Quest::QuestTypeNew::_Single_Game_Score, int(Score()));
 }
 
 void UIWindowEndlessResult::CheckDailyTaskTotalScoreOneDay() {

@@ -15,11 +15,14 @@
 #include "engine/ui/raw_image.h"
 #include "engine/ui/text.h"
 #include "meta/rewards/open_box.h"
-#include "screens/results/common_reward.h"
 #include "screens/run_reports.h"
 #include "screens/tutorial/tutorial_manager.h"
 #include "services/analytics/report_manager.h"
 #include "services/localization/localized_resources_manager.h"
+#include "core/resources/res_manager.h"
+#include "meta/rewards/level_rewards.h"
+#include "meta/rewards/reward_report.h"
+#include "meta/rewards/pending_rewards.h"
 
 namespace lumora {
 namespace {
@@ -105,13 +108,6 @@ void UIWindowLevelComplete::ShowLuckyCoins() {
   }
 }
 
-const design::CommonRewardRow* UIWindowLevelComplete::FindCommonReward(int level) {
-  for (const auto& row : GameDesign::Instance()._FileLumoran_levelreward._Sheetcommon) {
-    if (row.levelid == level) return &row;
-  }
-  return nullptr;
-}
-
 // A full set never changes again, which is what keeps the reward from being paid twice.
 void UIWindowLevelComplete::ShowCommonReward() {
   const int index = Player()._current_level_mode_lvl;
@@ -131,33 +127,28 @@ void UIWindowLevelComplete::ShowCommonReward() {
 }
 
 void UIWindowLevelComplete::ShowCommonRewardLook(const design::CommonRewardRow& row) {
-  const CommonReward reward(row);
-  const LocalizedResourcesManager& strings = LocalizedResourcesManager::Instance();
-  const std::optional<int> skin = reward.CharacterSkin();
-  const bool hasModel = skin || reward.IsPet();
+  const RewardParam reward = RewardOf(row).value_or(RewardParam{.value = row.value});
+  const bool isPet = reward.type == TypeReward::_UnlockPet;
+  const bool hasModel = isPet || reward.type == TypeReward::_UnlockChar;
   _CommonRewardImage->object()->SetActive(!hasModel);
   _CommonRewardModelImage->object()->SetActive(hasModel);
-  if (skin) {
-    HudCharacter3dModel::_this->InitModel(row.value, *skin);
-    _CommonRewardNumText->text = strings.GetCharacterName(row.value);
-  } else if (reward.IsPet()) {
-    HudCharacter3dModel::_this->InitPetModel(row.value);
-    _CommonRewardNumText->text = strings.GetPetName(row.value);
+  _CommonRewardNumText->text = hasModel ? RewardCaption(reward) : Format("x{0}", reward.value);
+  if (isPet) {
+    HudCharacter3dModel::_this->InitPetModel(reward.charIndex);
+  } else if (hasModel) {
+    HudCharacter3dModel::_this->InitModel(reward.charIndex, reward.skinIndex);
+  } else if (reward.type == TypeReward::_Coin) {
+    _CommonRewardImage->sprite = ResManager::LoadSprite(ResManager::AtlasType::SHOP, "icon_coin2");
   } else {
-    _CommonRewardImage->sprite = reward.Icon();
-    _CommonRewardNumText->text = Format("x{0}", row.value);
+    _CommonRewardImage->sprite = RewardIcon(reward);
   }
 }
 
 void UIWindowLevelComplete::SendCommonReward(const design::CommonRewardRow& row) {
-  CommonReward(row).Grant();
-}
-
-const design::GreatRewardRow* UIWindowLevelComplete::FindGreatReward(int level) {
-  for (const auto& row : GameDesign::Instance()._FileLumoran_levelreward._Sheetgreat) {
-    if (row.beginlevel <= level && level <= row.wegth) return &row;
-  }
-  return nullptr;
+  const std::optional<RewardParam> reward = RewardOf(row);
+  if (!reward) return;
+  ReportReward(*reward, "关卡奖励");
+  GrantReward(*reward);
 }
 
 void UIWindowLevelComplete::ShowGreatReward() {
@@ -183,6 +174,9 @@ void UIWindowLevelComplete::ShowGreatProgress(int done, int total) {
 Routine UIWindowLevelComplete::_GreatRewardProgressAnimation(int lastValue, int nowValue,
                                                              int maxValue) {
   const float maxTime = _AnimationCountTime;
+  // The level counts as cleared already, so there is no second chance at its reward.
+  std::function<void()> sendReward;
+  if (nowValue == maxValue) sendReward = pending_rewards::Owe([this] { SendGreatReward(); });
   _NextLevelButton->interactable = _GotoMainMenuButton->interactable = false;
   while (_AnimationCountTime >= 0) {
     co_await EndOfFrame();
@@ -192,7 +186,7 @@ Routine UIWindowLevelComplete::_GreatRewardProgressAnimation(int lastValue, int 
   }
   ShowGreatProgress(nowValue, maxValue);
   _NextLevelButton->interactable = _GotoMainMenuButton->interactable = true;
-  if (nowValue == maxValue) SendGreatReward();
+  if (sendReward) sendReward();
 }
 
 void UIWindowLevelComplete::SendGreatReward() {

@@ -21,15 +21,13 @@ class UIWindowLevelComplete : public UIWindow {
   void OnEnable(const UIParams& params) override;
   void OnDisable(const UIParams& params) override;
 
-  // Levels count from 0. Null when the sheet has no row for the level.
-  static const design::CommonRewardRow* FindCommonReward(int level);
-  static const design::GreatRewardRow* FindGreatReward(int level);
+  // Pays a level's reward for its three lucky coins.
+  static void SendCommonReward(const design::CommonRewardRow& row);
 
  private:
   void ShowLuckyCoins();
   void ShowCommonReward();
   void ShowCommonRewardLook(const design::CommonRewardRow& row);
-  static void SendCommonReward(const design::CommonRewardRow& row);
   void ShowGreatReward();
   void ShowGreatProgress(int done, int total);
   Routine _GreatRewardProgressAnimation(int lastValue, int nowValue, int maxValue);

@@ -11,17 +11,16 @@
 #include "runner/main_character.h"
 #include "screens/hud/ui_window_in_game.h"
 #include "screens/run_reports.h"
-#include "services/ads/video_offer.h"
 #include "services/analytics/report_manager.h"
 #include "services/notifications/notification_manager.h"
 #include "track/segments/segment_manager.h"
+#include "meta/hunt/hunt_offer.h"
 
 namespace lumora {
 namespace {
 
 // By the number of chest marks passed.
 constexpr std::array kBonusStars{0, 0, 5, 15};
-const VideoOffer kRetryOffer{"解锁物品", "TH游玩", 23};
 
 }  // namespace
 
@@ -57,7 +56,7 @@ void UIWindowTHEnd::OnEnable(const UIParams& params) {
   const int boxLevel = runner->_pasNo + runner->_pasHa + runner->_pasIn;
   PayStars(boxLevel);
   SendReward(boxLevel);
-  kRetryOffer.ReportButtonShown();
+  kHuntOffer.ReportButtonShown();
   ReportHuntEnd(finished ? "success" : "fail");
 }
 
@@ -82,7 +81,7 @@ void UIWindowTHEnd::PayStars(int boxLevel) {
 }
 
 void UIWindowTHEnd::OnClickTryAgainBtn() {
-  kRetryOffer.Accept({.onClose = opening_.Tie([] {
+  kHuntOffer.Accept({.onClose = opening_.Tie([] {
     GameManagerConrol::Instance->StartGameTH();
     UIManager::Instance().OpenWindow(UIWindowType::InGame,
                                      {UIWindowInGame::INGAME_WINDOW_TYPE::WEEKLY_GAME});

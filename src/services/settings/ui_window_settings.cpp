@@ -8,6 +8,7 @@
 #include "services/audio/sound_back_ground_manager.h"
 #include "services/quality/quality_manager.h"
 #include "track/segments/segment_manager.h"
+#include "core/resources/res_manager.h"
 
 namespace lumora {
 namespace {
@@ -52,6 +53,8 @@ void UIWindowSettings::OnInit() {
   _swipeSlider->onValueChanged.Add(this, &UIWindowSettings::OnChangeSwipeSpeed);
   _airSlider->onValueChanged.Add(this, &UIWindowSettings::OnChangeAirSpeed);
   At<CoolDownButton>("Title/btBack")->onClick.Add(this, [] { ReturnToHub(); });
+  _onPic = ResManager::LoadSprite(ResManager::AtlasType::COMMON, "stick_icon");
+  _offPic = ResManager::LoadSprite(ResManager::AtlasType::DAILY_REWARD, "icon_tuichuanniu");
 }
 
 UIWindowSettings::Switch UIWindowSettings::BindSwitch(std::string_view name, void (*flip)()) {

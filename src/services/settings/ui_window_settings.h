@@ -2,10 +2,12 @@
 #pragma once
 
 #include "core/ui/ui_window.h"
+#include "engine/resources/asset.h"
 
 namespace lumora {
 
 class Slider;
+class Sprite;
 
 class UIWindowSettings : public UIWindow {
  public:
@@ -31,6 +33,7 @@ class UIWindowSettings : public UIWindow {
 
   Switch music_, sound_, reminder_, shadow_, quality_;
   Ref<Slider> _swipeSlider, _airSlider;
+  Asset<Sprite> _onPic, _offPic;  // A tick and a cross. The switches have pictures of their own.
 };
 
 }  // namespace lumora

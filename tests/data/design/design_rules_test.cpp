@@ -5,6 +5,7 @@
 #include <set>
 #include <sstream>
 
+#include "data/config/config_const.h"
 #include "data/design/game_design.h"
 
 namespace lumora {
@@ -165,6 +166,12 @@ TEST_F(DesignRules, AModestPlayerCanPayForEachRealmByItsBoss) {
   }
   for (int band = 1; band < great.totalData; ++band) {
     EXPECT_EQ(great[band].beginlevel, great[band - 1].wegth + 1);
+  }
+}
+
+TEST_F(DesignRules, EachGiftOnTheLevelMapEndsABand) {
+  for (const int level : ConfigConst::BeginLevel) {
+    EXPECT_EQ(std::ranges::count(great, level - 1, &design::GreatRewardRow::wegth), 1) << level;
   }
 }
 
