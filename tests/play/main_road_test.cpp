@@ -58,12 +58,12 @@ class MainRoadTest : public ScreensTest {
 
 TEST_F(MainRoadTest, ALevelFromTheHubToTheNextAndBack) {
   PlayThenRestart([this] {
-    LaunchCleared(5);
-    Player()._current_level_mode_lvl = 4;
+    LaunchCleared(12);
+    Player()._current_level_mode_lvl = 11;
     const int stamina = Player().LabourNum(), magnets = Player().NumActiveCoin();
     const Quest& levels = GiveQuest(Quest::QuestTypeNew::_Finish_Level, 2);
     Tap("levelmode");
-    Tap("Level_6");
+    Tap("Level_13");
     EXPECT_EQ(Player().LabourNum(), stamina - 3);
     EXPECT_FALSE(HasPanel("Menu"));
 
@@ -84,14 +84,14 @@ TEST_F(MainRoadTest, ALevelFromTheHubToTheNextAndBack) {
 
     Do("autoplay 120");
     AwaitWindow("LevelComplete");
-    EXPECT_EQ(TextOf("LevelEndTxt"), "第6关");
+    EXPECT_EQ(TextOf("LevelEndTxt"), "第13关");
     EXPECT_EQ(Player().LabourNum(), stamina) << "a finish gives the stamina back";
     EXPECT_EQ(levels._currentProgressNum, 1);
-    EXPECT_GT(Player()._levelRateStarNum[5].GetTotalNum(), 0);
+    EXPECT_GT(Player()._levelRateStarNum[12].GetTotalNum(), 0);
     Collect();
 
     Tap("NextLevelBtn");
-    EXPECT_EQ(TextOf("Lvl_Begin_Text"), "7");
+    EXPECT_EQ(TextOf("Lvl_Begin_Text"), "14");
     Fall();
     Tap("topHud/Button");
     Tap("GoToMainMenuBtn");
@@ -103,11 +103,11 @@ TEST_F(MainRoadTest, ALevelFromTheHubToTheNextAndBack) {
 
   EXPECT_EQ(Order({"gt_start_play", "gt_progress", "gt_revive", "gt_end_play", "gt_cost_item",
                    "gt_ad_button_click", "gt_ad_show", "gt_ad_show_end"}),
-            (Texts{"gt_start_play", "gt_cost_item",                                      // Level 6.
+            (Texts{"gt_start_play", "gt_cost_item",  // Level 13.
                    "gt_progress", "gt_ad_button_click", "gt_ad_show", "gt_ad_show_end",  // Video.
                    "gt_revive", "gt_progress", "gt_revive",                              // Stars.
                    "gt_end_play", "gt_progress",                                         // Finish.
-                   "gt_start_play", "gt_end_play", "gt_progress"}));                     // Level 7.
+                   "gt_start_play", "gt_end_play", "gt_progress"}));  // Level 14.
   EXPECT_EQ(Logged("gt_end_play", "result"), (Texts{"success", "fail"}));
 }
 
