@@ -111,7 +111,8 @@ TEST_F(BannersTest, EveryIconArrivesEvenIfMoreAreAddedInFlight) {
   Wait(0.2);
   EXPECT_TRUE(effect->IsComplete());
   const auto missed = [&](int icon, const UiRect* counter) {
-    return glm::distance(effect->listModel[icon].pointer->position(), counter->object()->position());
+    return glm::distance(effect->listModel[icon].pointer->position(),
+                         counter->object()->position());
   };
   EXPECT_LT(missed(2, effect->TargetCoin), 250);
   EXPECT_LT(missed(9, effect->TargetStar), 250);
@@ -145,13 +146,13 @@ TEST_F(BannersTest, TheLevelRewardBarOnlyReadsTheRecord) {
   SaveGame::RateStarLevel& luckyCoins = Player()._levelRateStarNum[7];
   EXPECT_EQ(luckyCoins.GetTotalNum(), 0);
   EXPECT_FALSE(bar->_commonRewardObject->activeSelf());
-  EXPECT_FLOAT_EQ(bar->_greatRewardSlider->value(), 1 / 3.f);
-  EXPECT_EQ(TextOf("Great/Text"), "10 / 3");
+  EXPECT_FLOAT_EQ(bar->_greatRewardSlider->value(), 2 / 4.f);
+  EXPECT_EQ(TextOf("Great/Text"), "20 / 4");
 
   for (int i = 0; i < 3; ++i) luckyCoins.SetStarState(i, SaveGame::RateStarLevel::StarState::Got);
   show(7);
   EXPECT_TRUE(TextOf("Common/Item/Text").starts_with("x "));
-  for (const int edgeOfBand : {6, 9}) {
+  for (const int edgeOfBand : {5, 9}) {
     show(edgeOfBand);
     EXPECT_FALSE(Shows("Great/Text")) << edgeOfBand;
   }

@@ -9,7 +9,7 @@
 #include "engine/ui/slider.h"
 #include "engine/ui/sprite.h"
 #include "engine/ui/text.h"
-#include "screens/results/common_reward.h"
+#include "meta/rewards/level_rewards.h"
 
 namespace lumora {
 namespace {
@@ -42,10 +42,7 @@ bool LevelRewardManager::IsPassNewLevel() {
 }
 
 const design::CommonRewardRow* LevelRewardManager::FindCommonReward(int level) {
-  for (const design::CommonRewardRow& row : Rewards()._Sheetcommon) {
-    if (row.levelid == level) return &row;
-  }
-  return nullptr;
+  return lumora::FindCommonReward(level);
 }
 
 const design::GreatRewardRow* LevelRewardManager::FindGreatReward(int level) {
@@ -72,8 +69,9 @@ void LevelRewardManager::ConfigCommonReward() {
 
   _commonValue = row->value;
   _commonRewardObject->SetActive(true);
-  const CommonReward reward(*row);
-  if (reward.CharacterSkin() || reward.IsPet()) return _commonRewardModel->SetActive(true);
+  if (const auto reward = RewardOf(*row); reward && reward->IsModel()) {
+    return _commonRewardModel->SetActive(true);
+  }
   _commonRewardImage->object()->SetActive(true);
   _commonRewardText->text = Format("x {0}", _commonValue);
 }
@@ -89,7 +87,8 @@ void LevelRewardManager::ConfigGreatReward() {
   _greatRewardObject->SetActive(_currentEnergy < _totalEnergy);
   if (_currentEnergy == _totalEnergy) return;
   _greatRewardSlider->SetValue(float(_currentEnergy) / _totalEnergy);
-  _greatRewardSliderText->text = Format("{0} / {1}", kEnergyPerLevel * _currentEnergy, _totalEnergy);
+  _greatRewardSliderText->text =
+      Format("{0} / {1}", kEnergyPerLevel * _currentEnergy, _totalEnergy);
 }
 
 void LevelRewardManager::DisableReward() {

@@ -10,8 +10,8 @@ namespace {
 using enum TypeReward;
 
 // By a row's type. The three characters are its base skin and its two others.
-constexpr std::array kKinds{_Coin,       _Star,       _CoinMagnet, _Invincible, _Slow,  _UnlockChar,
-                            _UnlockChar, _UnlockChar, _UnlockPet,  _Sand,       _Snow,  _Feather,
+constexpr std::array kKinds{_Coin,       _Star,       _CoinMagnet, _Invincible, _Slow, _UnlockChar,
+                            _UnlockChar, _UnlockChar, _UnlockPet,  _Sand,       _Snow, _Feather,
                             _Leaf,       _Flame,      _Mineral,    _Effect,     _Track};
 constexpr int kFirstSkinType = 5;
 constexpr int kCommonKinds = 15;  // Effects and trails are great rewards only.
@@ -21,7 +21,7 @@ const auto& Sheets() { return GameDesign::Instance()._FileLumoran_levelreward; }
 std::optional<RewardParam> Decode(int type, int value, int knownKinds) {
   if (type < 0 || type >= knownKinds) return std::nullopt;
   RewardParam reward{.type = kKinds[type], .value = value};
-  if (reward.type == _UnlockChar || reward.type == _UnlockPet) reward.charIndex = value;
+  if (reward.IsModel()) reward.charIndex = value;
   if (reward.type == _UnlockChar) reward.skinIndex = type - kFirstSkinType;
   return reward;
 }

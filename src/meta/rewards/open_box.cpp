@@ -6,6 +6,7 @@
 #include "collection/relics/relic_hud_object.h"
 #include "collection/shard_manager.h"
 #include "core/data_center.h"
+#include "core/event_center.h"
 #include "core/ui/cool_down_button.h"
 #include "core/ui/ui_manager.h"
 #include "data/design/game_design.h"
@@ -19,7 +20,6 @@
 #include "services/ads/video_offer.h"
 #include "services/analytics/report_manager.h"
 #include "services/audio/character_sound_play.h"
-#include "core/event_center.h"
 
 namespace lumora {
 namespace {
@@ -159,7 +159,7 @@ void OpenBox::FillResult() {
   _rewardText->text = RewardCaption(_param);
   _doubleReward->SetActive(IsAmong(kDoubledKinds, kind) || IsAmong(kOtherFramedKinds, kind));
   btnWear->object()->SetActive(kind == _Effect || kind == _Track);
-  if (kind == _UnlockChar || kind == _UnlockPet) {
+  if (_param.IsModel()) {
     _charModel->SetActive(true);
     stage_ = std::make_unique<StageLoan>();
     kind == _UnlockPet ? stage_->ShowPet(_param.charIndex)

@@ -12,6 +12,9 @@ namespace lumora {
 class Sprite;
 
 struct RewardParam {
+  // A character or a pet, which is shown on the preview stage.
+  bool IsModel() const { return type == TypeReward::_UnlockChar || type == TypeReward::_UnlockPet; }
+
   TypeReward type = TypeReward::_Coin;
   int value = 0;      // An amount, a design row or minutes, by kind.
   int charIndex = 0;  // The character or the pet.

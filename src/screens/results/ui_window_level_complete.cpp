@@ -4,6 +4,7 @@
 #include "core/data_center.h"
 #include "core/event_center.h"
 #include "core/game_manager_conrol.h"
+#include "core/resources/res_manager.h"
 #include "core/time_manager.h"
 #include "core/ui/cool_down_button.h"
 #include "core/ui/ui_manager.h"
@@ -14,15 +15,13 @@
 #include "engine/ui/image.h"
 #include "engine/ui/raw_image.h"
 #include "engine/ui/text.h"
+#include "meta/rewards/level_rewards.h"
 #include "meta/rewards/open_box.h"
+#include "meta/rewards/pending_rewards.h"
+#include "meta/rewards/reward_report.h"
 #include "screens/run_reports.h"
 #include "screens/tutorial/tutorial_manager.h"
 #include "services/analytics/report_manager.h"
-#include "services/localization/localized_resources_manager.h"
-#include "core/resources/res_manager.h"
-#include "meta/rewards/level_rewards.h"
-#include "meta/rewards/reward_report.h"
-#include "meta/rewards/pending_rewards.h"
 
 namespace lumora {
 namespace {
@@ -128,12 +127,11 @@ void UIWindowLevelComplete::ShowCommonReward() {
 
 void UIWindowLevelComplete::ShowCommonRewardLook(const design::CommonRewardRow& row) {
   const RewardParam reward = RewardOf(row).value_or(RewardParam{.value = row.value});
-  const bool isPet = reward.type == TypeReward::_UnlockPet;
-  const bool hasModel = isPet || reward.type == TypeReward::_UnlockChar;
+  const bool hasModel = reward.IsModel();
   _CommonRewardImage->object()->SetActive(!hasModel);
   _CommonRewardModelImage->object()->SetActive(hasModel);
   _CommonRewardNumText->text = hasModel ? RewardCaption(reward) : Format("x{0}", reward.value);
-  if (isPet) {
+  if (reward.type == TypeReward::_UnlockPet) {
     HudCharacter3dModel::_this->InitPetModel(reward.charIndex);
   } else if (hasModel) {
     HudCharacter3dModel::_this->InitModel(reward.charIndex, reward.skinIndex);
