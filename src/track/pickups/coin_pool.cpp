@@ -17,9 +17,11 @@ constexpr auto kCompleteForm = MainCharacter::enumTypeTrickShot::CollectComplete
 constexpr float kMagnetFormDelay = 3;
 constexpr float kMagnetFormRest = 5;
 constexpr float kBoostFactor = 2;
-constexpr float kSpinDistance = 90;
-constexpr double kSpinDegreesPerSecond = 200;
-constexpr double kSpinDegreesPerUnit = 5;  // so that a wave runs along a line of coins
+// Coins swing to and fro: one that turned right round would be lost from view while edge on.
+constexpr float kSwingDistance = 90;
+constexpr float kSwingDegrees = 48;
+constexpr double kSwingPhasePerSecond = 5;
+constexpr double kSwingPhasePerUnit = 0.2;  // so that a wave runs along a line of coins
 
 float CoinValue() {
   const float boost = Player()._coinBoostEndTime > NetTime::Now() ? kBoostFactor : 1;
@@ -51,8 +53,9 @@ void CoinPool::Update() {
   const float runnerZ = MainCharacter::_this->object()->position().z;
   for (const auto& coin : CoinListActive) {
     const float z = coin->object()->position().z;
-    if (std::abs(z - runnerZ) > kSpinDistance) continue;
-    coin->Turn(std::fmod(Time::now() * kSpinDegreesPerSecond - z * kSpinDegreesPerUnit, 360));
+    if (std::abs(z - runnerZ) > kSwingDistance) continue;
+    coin->Turn(kSwingDegrees *
+               std::sin(Time::now() * kSwingPhasePerSecond - z * kSwingPhasePerUnit));
   }
 }
 

@@ -46,7 +46,8 @@ class LayoutCheck {
  public:
   Json Run() {
     for (const ui::Shown& item : Foreground()) {
-      const bool scrolls = item.object->GetInParent<ScrollView>() || item.object->GetInParent<PageView>();
+      const bool scrolls =
+          item.object->GetInParent<ScrollView>() || item.object->GetInParent<PageView>();
       if (scrolls && !Encloses(item.clip, item.ScreenBounds())) continue;
       Text* text = item.object->Get<Text>();
       if (text && item.graphic == text) CheckText(item, *text);
@@ -75,7 +76,8 @@ class LayoutCheck {
     // Wrapped text gives way on both axes at once.
     const float byHeight = oneLine ? 1 : std::pow(room.y / wanted.y, text.wrap ? 0.5f : 1.f);
     const float shrunk = text.shrink ? std::min({1.f, room.x / wanted.x, byHeight}) : 1;
-    const float units = text.size * shrunk * glm::length(item.toScreen.linear[1]) / ui::PixelsPerUnit();
+    const float units =
+        text.size * shrunk * glm::length(item.toScreen.linear[1]) / ui::PixelsPerUnit();
     if (units < kSmallestText) Report(item, fmt::format("shows '{}' at {:.0f}", text.text, units));
 
     const Vec2 alignment{int(text.align) / 2.f, int(text.verticalAlign) / 2.f};
@@ -108,8 +110,13 @@ class LayoutCheck {
   }
 
   void CheckImage(const ui::Shown& item, const Image& image) {
+    // A picture may be laid over a text in order to replace it.
+    std::erase_if(inks_, [&](const ui::Shown& ink) {
+      return image.color.a == 1 && Encloses(item.ScreenBounds(), ink.ScreenBounds());
+    });
     if (!image.sprite && image.color == Color()) Report(item, "has no sprite");
-    if (image.sprite && image.sprite->name == kMainAction && !item.grey && !image.grey && ++mainActions_ > 1) {
+    if (image.sprite && image.sprite->name == kMainAction && !item.grey && !image.grey &&
+        ++mainActions_ > 1) {
       Report(item, "is a second main action");
     }
   }
