@@ -2,17 +2,18 @@
 #include "engine/base/files.h"
 #include "engine/input/input.h"
 #include "engine/input/keys.h"
+#include "screens/banners/effect_instant_game.h"
 #include "services/debug/behaviours/new_game_ui_test.h"
 #include "services/debug/console/debug_console.h"
 #include "support/loopback_server.h"
-#include "support/screens_test.h"
+#include "support/placed_test.h"
 #include "track/theme/texture_manager.h"
 #include "track/tools/main_character_simulator.h"
 
 namespace lumora {
 namespace {
 
-class DeveloperTest : public ScreensTest {
+class DeveloperTest : public PlacedTest {
  protected:
   using Kind = input::DeskEvent::Kind;
 
@@ -77,6 +78,19 @@ TEST_F(DeveloperTest, EveryActionLeavesAGameThatGoesOn) {
   Tap("levelmode");
   Start("level 60");
   EXPECT_TRUE(State()["playing"].AsBool());
+}
+
+TEST_F(DeveloperTest, TenPressesFinishAHunt) {
+  LaunchCleared(5);
+  Place<EffectInstantGame>("Banners/Keeper")->AddSpecialEvent(100, true);
+  Wait(1);
+  for (const int boxes : {1, 2, 2, 3, 4, 4, 5, 6, 7, 7}) {
+    DebugOptions::Instance().FinishEvent();
+    EXPECT_EQ(runner()._numBigCoin, boxes);
+    Wait(1);
+  }
+  Wait(2);
+  EXPECT_TRUE(runner()._pasNo && runner()._pasHa && runner()._pasIn);
 }
 
 TEST_F(DeveloperTest, TheConsoleCheatsAndPostsAReport) {
@@ -149,7 +163,8 @@ TEST_F(DeveloperTest, ThePreviewRunnerFollowsTheGuideLineAndStartsOverAfterAFall
   Wait(0.1);
   const Object& runner = *MainCharacterSimulator::instance->object();
   const Ref<LineRenderer> guide = FindObject("JumpLines")->GetInChildren<LineRenderer>();
-  const Vec3 top = guide->object()->TransformPoint(std::ranges::max(guide->points, {}, [](Vec3 p) { return p.y; }));
+  const Vec3 top = guide->object()->TransformPoint(
+      std::ranges::max(guide->points, {}, [](Vec3 p) { return p.y; }));
   ASSERT_TRUE(driver->WaitUntil([&] { return runner.position().z >= top.z; }, 15));
   EXPECT_NEAR(runner.position().y - 1, top.y, 0.5);
   driver->Draw();

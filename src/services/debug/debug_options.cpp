@@ -7,6 +7,8 @@
 #include "platform/game_sdk.h"
 #include "platform/platform.h"
 #include "runner/main_character.h"
+#include "screens/banners/effect_instant_game.h"
+#include "screens/banners/effect_special_event.h"
 #include "screens/tutorial/tutorial_manager.h"
 #include "services/ads/ads_manager_controller.h"
 #include "track/pickups/trophy_manager.h"
@@ -20,6 +22,7 @@ namespace {
 using RelicState = SaveGame::Relic::StateRelic;
 
 constexpr int kPlaysForSpecialEvent = 10;
+constexpr int kFirstChestPress = 3, kSecondChestPress = 6, kLastPress = 10;
 constexpr int kIceMan = 37;
 constexpr int kCoins = 10000, kStars = 1000, kMaterials = 100;
 
@@ -33,7 +36,8 @@ void SaveNow() { SaveGame::_this->DataSave(/*force=*/true); }
 SaveGame::CharacterShop& GiveCharacter(int index) {
   SaveGame::CharacterShop& character = Record().listCharacterShop.at(index);
   character.state = SaveGame::CharacterShop::enumCharacterShopState::bough;
-  character.currentShard = GameDesign::Instance()._FileLumora_Character._SheetCharacter_shard[index].shard;
+  character.currentShard =
+      GameDesign::Instance()._FileLumora_Character._SheetCharacter_shard[index].shard;
   return character;
 }
 
@@ -61,8 +65,18 @@ void DebugOptions::UnlockAllPet() {
 }
 
 void DebugOptions::FinishEvent() {
-  // TODO(later): step EffectInstantGame::Instance->_effSpecial.
-  throw Fault("the treasure hunt's banner is not in the scene");
+  EffectInstantGame& banners = Need(EffectInstantGame::Instance, "the banner layer");
+  EffectSpecialEvent& strip = Need(banners._effSpecial, "the treasure hunt's banner");
+  switch (++strip._debugProcess) {
+    case kFirstChestPress:
+      return strip.ActiveChest(1);
+    case kSecondChestPress:
+      return strip.ActiveChest(2);
+    case kLastPress:
+      return strip.SetEndEvent();
+    default:
+      return strip.UnlockAllStars();
+  }
 }
 
 void DebugOptions::AddChestRun() {
@@ -114,7 +128,8 @@ void DebugOptions::AddStar() {
 
 void DebugOptions::AddItems() {
   auto& r = Record();
-  for (int* count : {&r._numSand, &r._numSnow, &r._numFeather, &r._numLeaf, &r._numFlame, &r._numMineral}) {
+  for (int* count :
+       {&r._numSand, &r._numSnow, &r._numFeather, &r._numLeaf, &r._numFlame, &r._numMineral}) {
     *count += kMaterials;
   }
 }
@@ -143,7 +158,9 @@ void DebugOptions::SetLevelSelect(int level) {
   if (SaveGame::_this) Player()._current_level_mode_lvl = level - 1;
 }
 
-void DebugOptions::UnlockAllDiff() { Record()._typeCurrentUnlock = SaveGame::TypeDifficult::Insane; }
+void DebugOptions::UnlockAllDiff() {
+  Record()._typeCurrentUnlock = SaveGame::TypeDifficult::Insane;
+}
 
 void DebugOptions::LoadTheme() {
   TextureManager& looks = Need(TextureManager::Instance, "the texture manager");
