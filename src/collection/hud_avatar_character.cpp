@@ -57,8 +57,10 @@ void HudAvatarCharacter::SortChar() {
 void HudAvatarCharacter::InitListAvatarNew() {
   SortChar();
   for (const int index : _sortList) {
-    if (Design()._SheetCharacter[index].type == kListedOnceOwned && !Record(index).IsOwned()) continue;
-    AvatarInterface& cell = AddCell(index, LocalizedResourcesManager::Instance().GetCharacterName(index), *_rectNotAvaille);
+    if (Design()._SheetCharacter[index].type == kListedOnceOwned && !Record(index).IsOwned())
+      continue;
+    AvatarInterface& cell = AddCell(
+        index, LocalizedResourcesManager::Instance().GetCharacterName(index), *_rectNotAvaille);
     cell._img->sprite = HudDancer::Instance->SetSpriteAvatar(index, Record(index).indexSkin);
     ShowProgress(cell);
   }
@@ -75,7 +77,8 @@ void HudAvatarCharacter::ReloadListAvatar() {
   for (AvatarInterface* cell : _listAvatar) {
     cell->object()->SetSiblingIndex(0);
     ShowProgress(*cell);
-    cell->newImg->object()->SetActive(Record(cell->_index).IsOwned() && cell->_index == Player()._newCharIndex);
+    cell->newImg->object()->SetActive(Record(cell->_index).IsOwned() &&
+                                      cell->_index == Player()._newCharIndex);
   }
 }
 

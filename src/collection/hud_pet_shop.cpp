@@ -46,7 +46,8 @@ void HudPetShop::Awake() {
 }
 
 void HudPetShop::OnDisable() {
-  if (isInited && HudCharacter3dModel::_this) HudCharacter3dModel::_this->object()->SetActive(false);
+  if (isInited && HudCharacter3dModel::_this)
+    HudCharacter3dModel::_this->object()->SetActive(false);
 }
 
 void HudPetShop::InitIn() {

@@ -105,6 +105,13 @@ TEST_F(PlayerRecordTest, UnlockingChoosesTheCharacterAndCarriesTheLooksOver) {
   EXPECT_EQ(characters[34].state, CharacterState::bough);
   EXPECT_EQ(characters[23].state, CharacterState::employed);
 
+  holder().SetUnlockCharacter(23, 1);  // A skin won for a worker does not free her.
+  EXPECT_EQ(holder().GetCharacterPlaying(), 23);
+  EXPECT_EQ(characters[23].state, CharacterState::employed);
+  holder().SetCharacterChoosing(5, 1);
+  EXPECT_EQ(characters[23].state, CharacterState::employed);
+  EXPECT_EQ(characters[23].ListSkin[1].state, SkinState::unLock);
+
   EXPECT_ANY_THROW(holder().SetCharacterChoosing(34, 9));
   Player().tryData = {7, 0, -1, 1, 2};
   EXPECT_EQ(holder().GetCharacterPlaying(), 7);

@@ -14,6 +14,7 @@
 #include "engine/ui/text.h"
 #include "runner/bird_follow.h"
 #include "runner/character_model.h"
+#include "support/recording_services.h"
 #include "support/screens_test.h"
 
 namespace lumora {
@@ -27,6 +28,25 @@ constexpr int kCourier = 1;     // 10 shards at 100; his second skin costs 20 st
 constexpr int kSwordGirl = 23;  // Owned from the start.
 constexpr int kTraveller = 34;  // Plays from the start.
 constexpr int kFox = 1;         // A pet with three skills, of which one is +2 slow motion.
+
+// The events of trade and of video offers, each as its name and its values.
+std::vector<std::string> Dealings(const std::vector<std::string>& lines) {
+  constexpr std::string_view kOthers[] = {"screen_click", "gt_window", "gt_ad_request",
+                                          "gt_ad_send"};
+  constexpr std::string_view kConstants[] = {"ad_type", "ad_code", "rit_id"};
+  std::vector<std::string> dealings;
+  for (const std::string& line : lines) {
+    std::string text = line.substr(0, line.find(' '));
+    if (std::ranges::count(kOthers, text)) continue;
+    const Json data = Json::Parse(line.substr(text.size()));
+    for (const auto& [key, value] : data.members()) {
+      if (std::ranges::count(kConstants, key)) continue;
+      text += ' ' + (value.IsString() ? value.AsString() : value.Dump());
+    }
+    dealings.push_back(text);
+  }
+  return dealings;
+}
 
 class CollectionTest : public ScreensTest {
  protected:
@@ -124,6 +144,55 @@ TEST_F(CollectionTest, AllThatIsBoughtAndChosenRunsNextAndOutlastsARestart) {
     Launch();
     expectInRun();
   });
+}
+
+TEST_F(CollectionTest, EachOfferAndPurchaseIsReportedWithItsNewBalance) {
+  LaunchInWindow([] {
+    Player().SetCurrentCoin(5000);
+    Player().SetStar(25);
+    Player()._numSnow = 3;
+  });
+  const std::string trialShown = "gt_ad_button_show 解锁物品 试用";
+  const std::string shardsShown = "gt_ad_button_show 解锁物品 购买碎片";
+  const struct {
+    std::string command;
+    std::vector<std::string> reported;
+  } steps[] = {
+      {"tap Content/Item_0", {trialShown}},
+      {"tap TryBtn",
+       {"gt_ad_button_click 解锁物品 试用", trialShown, "gt_ad_show 解锁物品 试用 22",
+        "gt_ad_show_end 解锁物品 试用 success", trialShown}},
+      {"tap BtnLayout/BuyBtn", {shardsShown, trialShown}},
+      {"tap Way_1/DoBtn",
+       {"gt_ad_button_click 解锁物品 购买碎片", shardsShown, "gt_ad_show 解锁物品 购买碎片 20",
+        "gt_ad_show_end 解锁物品 购买碎片 success", shardsShown}},
+      {"tap Way_2/DoBtn",
+       {"gt_cost_coins 金币 购买碎片 250 4750", "gt_get_item 人物碎片 人物商店购买 1",
+        shardsShown}},
+      {"tap Way_3/DoBtn",
+       {"gt_cost_coins 金币 购买碎片 2800 1950", "gt_get_item 人物碎片 人物商店购买 14"}},
+      {"tap CompoundBtn", {"gt_get_role 羽衣仙子 碎片合成"}},
+      {"tap Content/Item_34", {}},
+      {"tap left_close", {}},
+      {"tap btSkin_2", {trialShown}},
+      {"tap BtnLayout/BuyBtn",
+       {"gt_cost_coins 星星 购买人物皮肤 15 10", "gt_get_role 云端行客第1个皮肤 人物界面购买"}},
+      {"tap jinengButton", {}},
+      {"tap Item1/Item_down/GameObject/button",
+       {"gt_cost_item 雪花 道具升级 3", "skill_name 云端行客 慢动作 1 2"}},
+      {"open Boosters", {}},
+      {"tap Head_Start/Buy", {}},
+      {"tap btBoosts", {}},
+      {"tap CoinMagnet/Buy",
+       {"gt_cost_coins 金币 商店购买道具 300 1450", "gt_get_item 磁铁 商店购买 1",
+        "gt_shoptrade 磁铁 磁铁购买 1 金币 300"}},
+  };
+  RecordedEvents events;
+  for (const auto& [command, reported] : steps) {
+    Do(command);
+    Wait(1);
+    EXPECT_EQ(Dealings(events.Take()), reported) << command;
+  }
 }
 
 TEST_F(CollectionTest, ATrialIsCountedWhenAskedForAndLastsThreeRuns) {

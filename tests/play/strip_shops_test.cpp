@@ -120,7 +120,9 @@ TEST_F(StripShopsTest, TheCardFollowsTheStripAndSellsShards) {
 
 TEST_F(StripShopsTest, OpeningEquipsNoPetAndCallingOneBackEndsItsSkills) {
   constexpr int kFox = 1, kCrane = 3;
-  const auto scoreFactor = [] { return PetSkillFactory::Value(PetSkillFactory::PET_SKILL_TYPE::SCORE); };
+  const auto scoreFactor = [] {
+    return PetSkillFactory::Value(PetSkillFactory::PET_SKILL_TYPE::SCORE);
+  };
   LaunchCleared(3);
   SaveGame::_this->SetPetChoosing(-1);
   Player()._listPet[kFox]._state = PetState::bough;

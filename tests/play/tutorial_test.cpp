@@ -203,6 +203,16 @@ TEST_F(TutorialTest, AnItemLessonCanBeAnsweredWithAnEmptyStock) {
   EXPECT_TRUE(driver->WaitUntil([] { return Time::scale() == 1; }, 5));
 }
 
+TEST_F(TutorialTest, TheClosingLessonEndsTheRunInTheHub) {
+  LaunchBefore({TutorialLevelComplete}, 1);
+  Start("level 1");
+  Tutorial().StartTutorial(TutorialLevelComplete);
+  Wait(5.7);
+  EXPECT_EQ(Window(), "Main");
+  EXPECT_TRUE(HasPanel("Menu") && HasPanel("CoinStar") && !HasPanel("TutorialHint"));
+  EXPECT_FALSE(State()["playing"].AsBool());
+}
+
 TEST_F(TutorialTest, TheGuideMaskShowsEachIdOnce) {
   LaunchBefore({});
   const Ref<UiRect> control = SceneRoot().FindDeep("levelmode")->Get<UiRect>();

@@ -79,10 +79,9 @@ void BuyCharacterPanel::RegisterEventListener() {
   _CompoundBtn->onClick.Add(this, &BuyCharacterPanel::OnClickCompoundBtn);
   for (const Way way : {kVideo, kSome, kAll}) {
     const BuyShardComponent& controls = _ArrayBuyShardComponent[way];
-    const int step = way == kSome ? 1 : 0;
     controls._DoBtn->onClick.Add(this, [this, way] { OnClickDoBtn(way); });
-    controls._AddBtn->onClick.Add(this, [this, step] { ChangeCoinBuyNum(step); });
-    controls._MinusBtn->onClick.Add(this, [this, step] { ChangeCoinBuyNum(-step); });
+    controls._AddBtn->onClick.Add(this, [this, way] { OnClickAddBtn(way); });
+    controls._MinusBtn->onClick.Add(this, [this, way] { OnClickMinusBtn(way); });
   }
 }
 
@@ -125,8 +124,13 @@ void BuyCharacterPanel::RefreshShow() {
   all._CoinNowNum->text = FormatNumber(DiscountedPrice());
 }
 
-void BuyCharacterPanel::ChangeCoinBuyNum(int change) {
-  _CoinBuyNum += change;
+void BuyCharacterPanel::OnClickAddBtn(Way way) {
+  if (way == kSome) ++_CoinBuyNum;
+  RefreshShow();
+}
+
+void BuyCharacterPanel::OnClickMinusBtn(Way way) {
+  if (way == kSome) --_CoinBuyNum;
   RefreshShow();
 }
 

@@ -35,7 +35,8 @@ class BuyCharacterPanel : public UIPanel {
   void RegisterEventListener();
   void UnRegisterEventListener();
   void RefreshShow();
-  void ChangeCoinBuyNum(int change);
+  void OnClickAddBtn(Way way);
+  void OnClickMinusBtn(Way way);
   void OnClickDoBtn(Way way);
   void WatchVideo();
   void BuyShards(int count, int cost);

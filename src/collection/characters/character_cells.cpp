@@ -64,8 +64,8 @@ CharacterItem::CharacterItem(Ref<Object> parent, int index, Callback btnCallBack
 }
 
 EffectItem::EffectItem(Ref<Object> parent, int index, EffectType effectType, Callback btnCallBack)
-    : ListCell(kEffectCell, parent, index, std::move(btnCallBack)) {
-  ShowEffectIcon(*icon, effectType, index);
+    : ListCell(kEffectCell, parent, index, std::move(btnCallBack)), effectType(effectType) {
+  RefreshIcon();
   root->At<Text>("Name")->text = NamesOf(effectType, index).nametxt;
 }
 

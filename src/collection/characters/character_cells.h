@@ -23,6 +23,9 @@ struct CharacterItem : ListCell {
 
 struct EffectItem : ListCell {
   EffectItem(Ref<Object> parent, int index, EffectType effectType, Callback btnCallBack);
+  void RefreshIcon() const { ShowEffectIcon(*icon, effectType, index); }
+
+  EffectType effectType;
 };
 
 }  // namespace lumora

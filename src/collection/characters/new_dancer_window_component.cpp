@@ -21,8 +21,6 @@
 namespace lumora {
 namespace {
 
-using CharacterState = SaveGame::CharacterShop::enumCharacterShopState;
-
 const VideoOffer kTrialOffer{"解锁物品", "试用", 22};
 constexpr int kTrialRuns = 3;
 
@@ -68,7 +66,7 @@ void NewDancerWindowComponent::InitIn() {
   currentState = CurrentState::Close;
   _UIAnimator->Restart("closed");
   _UIAnimator->Advance(0);
-  SwitchEffectTag(EffectType::Effect);
+  SwitchEffectTag(true);
   RefreshShow();
 }
 
@@ -138,8 +136,7 @@ void NewDancerWindowComponent::RefreshShow() {
     case CurrentState::OpenSkill:
       return RefreshSkillPart();
     case CurrentState::OpenLook:
-      RefreshSkinPanel();
-      return RefreshEffectAndTraceShow();
+      return RefreshLookPart();
   }
 }
 
@@ -208,8 +205,7 @@ void NewDancerWindowComponent::ShowWayToObtain() {
 
 bool NewDancerWindowComponent::OwnsSelection() const {
   return Selected().IsOwned() && IsSkinOwned(selectedCharIndex, selectedSkinIndex) &&
-         IsEffectUnlocked(EffectType::Effect, selectedEffectIndex) &&
-         IsEffectUnlocked(EffectType::Trace, selectedTraceIndex);
+         CheckEffectUnLock(selectedEffectIndex) && CheckTraceUnLock(selectedTraceIndex);
 }
 
 void NewDancerWindowComponent::OnClickCharacterItem(int index) {
@@ -225,7 +221,7 @@ void NewDancerWindowComponent::OnClickBuyBtn() {
     case LeftButtonFunctionType::BuySkin:
       return BuySkin();
     case LeftButtonFunctionType::Go:
-      return Deploy();
+      return SaveGame::_this->SetCharacterChoosing(selectedCharIndex, Selected().indexSkin);
     case LeftButtonFunctionType::None:
       return;
   }
@@ -235,15 +231,9 @@ void NewDancerWindowComponent::BuySkin() {
   if (!TryBuySkin(selectedCharIndex, selectedSkinIndex)) {
     return UIPanelDialog::Offer("星星不足", UIPanelDialog::TypePromotion::Star, "购买皮肤");
   }
-  ReportManager::Instance().GetRole(Format("{0}第{1}个皮肤", Characters()[selectedCharIndex].name, selectedSkinIndex),
-                  "人物界面购买");
-}
-
-// A character at work in a realm can run too, and keeps its post.
-void NewDancerWindowComponent::Deploy() {
-  const bool employed = Selected().state == CharacterState::employed;
-  SaveGame::_this->SetCharacterChoosing(selectedCharIndex, Selected().indexSkin);
-  if (employed) Selected().state = CharacterState::employed;
+  ReportManager::Instance().GetRole(
+      Format("{0}第{1}个皮肤", Characters()[selectedCharIndex].name, selectedSkinIndex),
+      "人物界面购买");
 }
 
 void NewDancerWindowComponent::OnClickTryBtn() {

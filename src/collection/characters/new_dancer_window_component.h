@@ -55,22 +55,31 @@ class NewDancerWindowComponent : public PreviewTab {
   void OnClickCharacterItem(int index);
   void OnClickBuyBtn();
   void BuySkin();
-  void Deploy();
   void OnClickTryBtn();
 
   void InitPanes();
   void RegisterPaneListeners();
-  void OpenPane(CurrentState pane);
+  void OnClickLookOpen();
+  void OnClickLookClose();
+  void OnClickSkillOpen();
+  void OnClickLookTagButton() { TurnPaneTo(CurrentState::OpenLook); }
+  void OnClickSkillTagButton() { TurnPaneTo(CurrentState::OpenSkill); }
   void TurnPaneTo(CurrentState pane);
-  void ClosePane();
   void RefreshItemLevels();
   void RefreshClosePart();
+  void RefreshLookPart();
   void RefreshSkinPanel();
   void RefreshEffectAndTraceShow();
   void RefreshSkillPart();
-  void SwitchEffectTag(EffectType type);
+  void SwitchEffectTag(bool isEffect);
+  void OnClickLookTagEffectButton() { SwitchEffectTag(true); }
+  void OnClickLookTagTraceButton() { SwitchEffectTag(false); }
   void OnClickSkinBtn(int index);
+  static bool CheckEffectUnLock(int index) { return IsEffectUnlocked(EffectType::Effect, index); }
+  static bool CheckTraceUnLock(int index) { return IsEffectUnlocked(EffectType::Trace, index); }
   void OnClickEffectItem(int index);
+  void OnClickTraceItem(int index);
+  void PutOn(int index, bool unlocked, int& previewed, int& worn);
   void OnClickSkillLevelUp(int index);
 
   Ref<Object> battleMark_, skinPrice_, _CharacterItemContent, _EffectScrollContent;

@@ -48,14 +48,14 @@ void NewDancerWindowComponent::InitPanes() {
 }
 
 void NewDancerWindowComponent::RegisterPaneListeners() {
-  using enum CurrentState;
-  Listen(At<CoolDownButton>("left_close"), [this] { OpenPane(OpenLook); });
-  Listen(At<CoolDownButton>("left_open/rightline/arrow/close_Button"), [this] { ClosePane(); });
-  Listen(_SkillOpenBtn, [this] { currentState == Close ? OpenPane(OpenSkill) : ClosePane(); });
-  Listen(_LeftLookTagButton, [this] { TurnPaneTo(OpenLook); });
-  Listen(_LeftSkillTagButton, [this] { TurnPaneTo(OpenSkill); });
-  Listen(_LookTagEffectButton, [this] { SwitchEffectTag(EffectType::Effect); });
-  Listen(_LookTagTraceButton, [this] { SwitchEffectTag(EffectType::Trace); });
+  Listen(At<CoolDownButton>("left_close"), [this] { OnClickLookOpen(); });
+  Listen(At<CoolDownButton>("left_open/rightline/arrow/close_Button"),
+         [this] { OnClickLookClose(); });
+  Listen(_SkillOpenBtn, [this] { OnClickSkillOpen(); });
+  Listen(_LeftLookTagButton, [this] { OnClickLookTagButton(); });
+  Listen(_LeftSkillTagButton, [this] { OnClickSkillTagButton(); });
+  Listen(_LookTagEffectButton, [this] { OnClickLookTagEffectButton(); });
+  Listen(_LookTagTraceButton, [this] { OnClickLookTagTraceButton(); });
   for (int i = 0; i < std::ssize(_ArraySkinBtnComponent); ++i) {
     Listen(_ArraySkinBtnComponent[i].btn, [this, i] { OnClickSkinBtn(i); });
   }
@@ -64,9 +64,21 @@ void NewDancerWindowComponent::RegisterPaneListeners() {
   }
 }
 
-void NewDancerWindowComponent::OpenPane(CurrentState pane) {
-  _UIAnimator->Play(pane == CurrentState::OpenSkill ? "skill" : "look");
-  TurnPaneTo(pane);
+void NewDancerWindowComponent::OnClickLookOpen() {
+  _UIAnimator->Play("look");
+  TurnPaneTo(CurrentState::OpenLook);
+}
+
+void NewDancerWindowComponent::OnClickLookClose() {
+  _UIAnimator->Play("close");
+  currentState = CurrentState::Close;
+}
+
+// The strip stays in view beside an open pane, and then closes it.
+void NewDancerWindowComponent::OnClickSkillOpen() {
+  if (currentState != CurrentState::Close) return OnClickLookClose();
+  _UIAnimator->Play("skill");
+  TurnPaneTo(CurrentState::OpenSkill);
 }
 
 void NewDancerWindowComponent::TurnPaneTo(CurrentState pane) {
@@ -75,11 +87,6 @@ void NewDancerWindowComponent::TurnPaneTo(CurrentState pane) {
   _LeftLookTagButton->interactable = skill;
   _LeftSkillTagButton->interactable = !skill;
   currentState = pane;
-}
-
-void NewDancerWindowComponent::ClosePane() {
-  _UIAnimator->Play("close");
-  currentState = CurrentState::Close;
 }
 
 void NewDancerWindowComponent::SwitchLeftTag(bool isLook) {
@@ -101,6 +108,11 @@ void NewDancerWindowComponent::RefreshClosePart() {
   ShowEffectIcon(*_ArrayLeftSmallIcon[2], EffectType::Trace, selectedTraceIndex);
 }
 
+void NewDancerWindowComponent::RefreshLookPart() {
+  RefreshSkinPanel();
+  RefreshEffectAndTraceShow();
+}
+
 void NewDancerWindowComponent::RefreshSkinPanel() {
   for (int skin = 0; skin < std::ssize(_ArraySkinBtnComponent); ++skin) {
     const auto& [btn, selected, icon] = _ArraySkinBtnComponent[skin];
@@ -118,32 +130,39 @@ void NewDancerWindowComponent::OnClickSkinBtn(int index) {
   if (IsSkinOwned(selectedCharIndex, index)) Selected().indexSkin = index;
 }
 
-void NewDancerWindowComponent::SwitchEffectTag(EffectType type) {
-  currentSelectEffectType = type;
-  MarkTag(*_LookTagEffectButton, type == EffectType::Effect);
-  MarkTag(*_LookTagTraceButton, type == EffectType::Trace);
+void NewDancerWindowComponent::SwitchEffectTag(bool isEffect) {
+  currentSelectEffectType = isEffect ? EffectType::Effect : EffectType::Trace;
+  MarkTag(*_LookTagEffectButton, isEffect);
+  MarkTag(*_LookTagTraceButton, !isEffect);
 }
 
 void NewDancerWindowComponent::RefreshEffectAndTraceShow() {
   const auto& file = GameDesign::Instance()._Fileeffect;
   const bool effects = currentSelectEffectType == EffectType::Effect;
   const int count = effects ? file._Sheeteffect.totalData : file._Sheettrack.totalData;
+  const auto onClick = [this, effects](int index) {
+    effects ? OnClickEffectItem(index) : OnClickTraceItem(index);
+  };
   ListCell::Clear(*_EffectScrollContent);
   for (int row = 0; row < count; ++row) {
-    const EffectItem cell(_EffectScrollContent, row, currentSelectEffectType,
-                          [this](int index) { OnClickEffectItem(index); });
+    const EffectItem cell(_EffectScrollContent, row, currentSelectEffectType, onClick);
     cell.SetSelecter(effects ? selectedEffectIndex : selectedTraceIndex);
   }
 }
 
-// A second press takes it off. Putting one on is only a preview unless all of the outfit is owned.
 void NewDancerWindowComponent::OnClickEffectItem(int index) {
-  const bool effects = currentSelectEffectType == EffectType::Effect;
-  int& previewed = effects ? selectedEffectIndex : selectedTraceIndex;
-  int& worn = effects ? Selected().effectId : Selected().traceId;
+  PutOn(index, CheckEffectUnLock(index), selectedEffectIndex, Selected().effectId);
+}
+
+void NewDancerWindowComponent::OnClickTraceItem(int index) {
+  PutOn(index, CheckTraceUnLock(index), selectedTraceIndex, Selected().traceId);
+}
+
+// A second press takes it off. Putting one on is only a preview unless all of the outfit is owned.
+void NewDancerWindowComponent::PutOn(int index, bool unlocked, int& previewed, int& worn) {
   previewed = index == previewed ? -1 : index;
-  const bool wearable = IsEffectUnlocked(currentSelectEffectType, previewed) &&
-                        Selected().IsOwned() && IsSkinOwned(selectedCharIndex, selectedSkinIndex);
+  const bool wearable =
+      unlocked && Selected().IsOwned() && IsSkinOwned(selectedCharIndex, selectedSkinIndex);
   if (previewed == -1 || wearable) worn = previewed;
   RefreshShow();
 }

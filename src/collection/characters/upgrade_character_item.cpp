@@ -31,8 +31,9 @@ void UpgradeCharacterItem::OnEnable(const UIParams& params) {
   UIPanel::OnEnable(params);
   offer_.upgradeButton->onClick.Clear();
   const auto item = Param<int>(params, 0), character = Param<int>(params, 1);
-  if (!item || !character)
+  if (!item || !character) {
     return log::Error("Open upgrade character item without params, please check");
+  }
   itemIndex_ = *item;
   character_ = *character;
   RefreshShow();

@@ -69,8 +69,8 @@ void HudRelicUnlockProcess::ShowRemaining() {
   const int target = GameDesign::Instance()._FileLumora_Relic._SheetRelics[index].value;
   const double remaining = std::max(0.0, std::ceil(target - relic.CurrentValue()));
   const auto& strings = LocalizedResourcesManager::Instance();
-  _relicUnlockInfo->text =
-      Format(strings.GetRelicQuest(index), remaining, strings.GetCharacterName(relic._characterUse));
+  _relicUnlockInfo->text = Format(strings.GetRelicQuest(index), remaining,
+                                  strings.GetCharacterName(relic._characterUse));
 }
 
 Routine HudRelicUnlockProcess::RunOutRelicUnlock() {

@@ -44,7 +44,8 @@ void NotifyEff::RemoveRelic(SaveGame::Relic::typeRelic type) {
 
 void NotifyEff::UpdateRelicActive() {
   switch (_state) {
-    case State::Hidden: break;
+    case State::Hidden:
+      break;
     case State::FadingIn:
       if (notice_fade::In(_canvas->alpha)) _state = State::Shown;
       break;

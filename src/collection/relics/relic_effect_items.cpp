@@ -47,7 +47,8 @@ void RelicEffectItems::UpdateEffcet() {
       RelicHudObject::_this->listHudRelic.at(int(_type))->object()->SetActive(false);
       _state = State::Finished;
       break;
-    case State::Finished: break;
+    case State::Finished:
+      break;
   }
 }
 

@@ -22,8 +22,9 @@ namespace {
 using CharacterState = SaveGame::CharacterShop::enumCharacterShopState;
 using SkinState = SaveGame::SkinCharacter::enumSkinState;
 
-constexpr std::string_view kNotForSale[] = {"疯狂小丑", "影子铃木", "空明大师", "圣诞姑娘", "雪花之子",
-                                            "白雪女巫", "曹诺匹", "冰雪之王", "花之女皇", "闪电之女"};
+constexpr std::string_view kNotForSale[] = {"疯狂小丑", "影子铃木", "空明大师", "圣诞姑娘",
+                                            "雪花之子", "白雪女巫", "曹诺匹",   "冰雪之王",
+                                            "花之女皇", "闪电之女"};
 constexpr float kOwnedFontSize = 40, kLockedFontSize = 32;
 constexpr float kOtherSkinAlpha = 0.5f;
 constexpr float kRarityAlpha = 0.2f;
@@ -49,7 +50,9 @@ void SetShown(bool shown, std::initializer_list<const Component*> parts) {
 
 LUMORA_COMPONENT(CharacterShopInterface);
 
-void CharacterShopInterface::Skin::Describe(Fields& f) { f("_btSkin", _btSkin)("_avatar", _avatar); }
+void CharacterShopInterface::Skin::Describe(Fields& f) {
+  f("_btSkin", _btSkin)("_avatar", _avatar);
+}
 
 void CharacterShopInterface::Describe(Fields& f) {
   f("_listSkin", _listSkin)("_strName", _strName)("_btBuy", _btBuy)("_strInfoA", _strInfoA);
@@ -64,7 +67,8 @@ void CharacterShopInterface::Describe(Fields& f) {
 void CharacterShopInterface::Awake() {
   _btBuy->onClick.Add(this, [] { HudDancer::Instance->OnClickButtonBuy(); });
   for (int skin = 0; skin < std::ssize(_listSkin); ++skin) {
-    _listSkin[skin]._btSkin->onClick.Add(this, [skin] { HudDancer::Instance->OnClickButtonSkin(skin); });
+    _listSkin[skin]._btSkin->onClick.Add(this,
+                                         [skin] { HudDancer::Instance->OnClickButtonSkin(skin); });
   }
 }
 
@@ -87,7 +91,8 @@ void CharacterShopInterface::LoadSkinInfo(int index, int skin) {
   const bool needsCharacter = skin > 0 && !character.IsOwned();
   SetShown(needsCharacter, {_strUnlock});
   if (needsCharacter) {
-    _strUnlock->text = Format(Strings().GetText(UI_TextKey::UI_DANCERS_NEED_UNLOCK), _strName->text);
+    _strUnlock->text =
+        Format(Strings().GetText(UI_TextKey::UI_DANCERS_NEED_UNLOCK), _strName->text);
     return ShowAction(false, false);
   }
   const bool chosen = character.state == CharacterState::chossing;
@@ -116,7 +121,9 @@ void CharacterShopInterface::ShowOwnedSkin() {
     return ShowStatus("工作中", kOwnedFontSize);
   }
   const bool worn = Record(charID).ListSkin[skinID].state == SkinState::chossing;
-  ShowStatus(Strings().GetText(worn ? UI_TextKey::UI_DANCERS_BUTTON_PLAYING : UI_TextKey::UI_DANCERS_BUTTON_PLAY), kOwnedFontSize);
+  ShowStatus(Strings().GetText(worn ? UI_TextKey::UI_DANCERS_BUTTON_PLAYING
+                                    : UI_TextKey::UI_DANCERS_BUTTON_PLAY),
+             kOwnedFontSize);
 }
 
 void CharacterShopInterface::ShowLockedSkin() {
@@ -138,7 +145,8 @@ void CharacterShopInterface::ShowLockedSkin() {
 
 void CharacterShopInterface::ReloadCharShopInterface(int index) {
   SetShown(!IsSpecial(currentIndex), {_shardDescp});
-  _shardDescp->text = Format(Strings().GetText(UI_TextKey::UI_DANCERS_COLLECT_MORE), MissingShards(index));
+  _shardDescp->text =
+      Format(Strings().GetText(UI_TextKey::UI_DANCERS_COLLECT_MORE), MissingShards(index));
 }
 
 void CharacterShopInterface::ShowStatus(std::string text, float fontSize) {
@@ -163,7 +171,8 @@ void CharacterShopInterface::SetRelicInfo(int indexChar) {
   RelickInfoBG->color.a = kRarityAlpha;
   _nameReli->sprite = look._name;
   _nameReli->SetNativeSize();
-  NameTitle->text = Format(Strings().GetRelicQuest(indexChar), FormatNumber(row.value, "n0"), Strings().GetCharacterName(indexChar));
+  NameTitle->text = Format(Strings().GetRelicQuest(indexChar), FormatNumber(row.value, "n0"),
+                           Strings().GetCharacterName(indexChar));
   _strQuest->text = Format("获得：" + Strings().GetRelicDesc(indexChar), row.multiply_score);
   SetShown(true, {_strQuest});
 
@@ -173,7 +182,8 @@ void CharacterShopInterface::SetRelicInfo(int indexChar) {
   SetShown(!active && owned, {_strRelicHeader});
   if (active) {
     // Starting the preview anew in every frame would hold it still.
-    if (previews.listHudRelic.at(0)->_index != indexChar) previews.InitRelicHudCharacterShop(indexChar);
+    if (previews.listHudRelic.at(0)->_index != indexChar)
+      previews.InitRelicHudCharacterShop(indexChar);
     return;
   }
   _iconRelic->sprite = look._iconGray;

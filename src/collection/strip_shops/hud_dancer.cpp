@@ -77,7 +77,8 @@ void HudDancer::InitIn() {
 }
 
 void HudDancer::LoadSpriteBG() {
-  for (const Asset<Sprite>& sprite : characterBGSprites) _dictCharacterBGSprites[sprite->name] = sprite;
+  for (const Asset<Sprite>& sprite : characterBGSprites)
+    _dictCharacterBGSprites[sprite->name] = sprite;
   for (int index = 0; index < std::ssize(Player().listCharacterShop); ++index) {
     ListSprite& portraits = _listSpriteCharAvatar.emplace_back();
     for (int skin = 0; skin < std::ssize(Record(index).ListSkin); ++skin) {
@@ -140,8 +141,12 @@ void HudDancer::OfferSkin(int character, int skin) {
   const std::string name = Strings().GetCharacterName(character);
   UIPanelDialog::Open({
       .title = Format(Strings().GetText(UI_TextKey::POPUP_UNLOCK_NAME), name),
-      .body = Format(Strings().GetText(UI_TextKey::POPUP_UNLOCK_TXT), name, FormatNumber(_price, "n0")),
-      .confirm = [screen = Ref(this), character, skin] { if (screen) screen->BuySkin(character, skin); },
+      .body =
+          Format(Strings().GetText(UI_TextKey::POPUP_UNLOCK_TXT), name, FormatNumber(_price, "n0")),
+      .confirm =
+          [screen = Ref(this), character, skin] {
+            if (screen) screen->BuySkin(character, skin);
+          },
       .isActiveBtnNo = true,
   });
 }
@@ -149,9 +154,7 @@ void HudDancer::OfferSkin(int character, int skin) {
 void HudDancer::BuySkin(int character, int skin) {
   if (!TryBuySkin(character, skin)) return;
   // No other control of this screen puts a skin on.
-  if (Record(character).state != SaveGame::CharacterShop::enumCharacterShopState::employed) {
-    SaveGame::_this->SetCharacterChoosing(character, skin);
-  }
+  SaveGame::_this->SetCharacterChoosing(character, skin);
   ReportGained(character, skin, "Shop");
   if (const auto card = FindCard(_listCharacter, true)) card->LoadSkinInfo(character, skin);
 }

@@ -47,7 +47,8 @@ void HudDancer::InitNewCharWithTagChange(int indexChar) {
   if (std::exchange(_isChangeAvatar, true)) return;
   StopAllRoutines();  // A change that is still under way would bring in a second card.
   DestroyOldCharacterWithTagChange();
-  StartRoutine(AddCharacterWithTagChange(indexChar, SaveGame::_this->GetSkinCharacterPlaying(indexChar)));
+  StartRoutine(
+      AddCharacterWithTagChange(indexChar, SaveGame::_this->GetSkinCharacterPlaying(indexChar)));
 }
 
 Routine HudDancer::DestoryOldChar() {

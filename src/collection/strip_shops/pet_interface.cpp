@@ -54,9 +54,15 @@ void PetInterface::LoadLevel(int index, int /*slot*/) {
     _listSlot[k]._skill->object()->SetActive(owned);
     if (!owned) continue;
     switch (skills[k]) {
-      case kCoin: UpdateSkillCoin(k, 0); break;
-      case kStar: UpdateSkillStar(k, 0); break;
-      case kLure: UpdateSkillLure(k, 0); break;
+      case kCoin:
+        UpdateSkillCoin(k, 0);
+        break;
+      case kStar:
+        UpdateSkillStar(k, 0);
+        break;
+      case kLure:
+        UpdateSkillLure(k, 0);
+        break;
     }
   }
 
@@ -64,11 +70,13 @@ void PetInterface::LoadLevel(int index, int /*slot*/) {
   const bool summoned = pet._state == PetState::chossing;
   _choosing->object()->SetActive(summoned);
   shop._buyPet->object()->SetActive(pet._state != PetState::notBough);
-  shop._strPrice->text = Strings().GetText(summoned ? UI_TextKey::UI_FELIXS_UNSUMMON : UI_TextKey::UI_FELIXS_SUMMON);
+  shop._strPrice->text =
+      Strings().GetText(summoned ? UI_TextKey::UI_FELIXS_UNSUMMON : UI_TextKey::UI_FELIXS_SUMMON);
 }
 
 void PetInterface::UpdateSkillCoin(int index, int lvl) {
-  ShowSkill(index, HudPetShop::Instance->_skillCoin, FormatNumber(Design()._SheetCoin_Booster[lvl].value));
+  ShowSkill(index, HudPetShop::Instance->_skillCoin,
+            FormatNumber(Design()._SheetCoin_Booster[lvl].value));
 }
 
 void PetInterface::UpdateSkillStar(int index, int lvl) {

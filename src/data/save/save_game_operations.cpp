@@ -83,15 +83,15 @@ void SaveGame::SetCharacterChoosing(int index, int skin) {
   SkinCharacter& chosenSkin = chosen.ListSkin.at(skin);
 
   for (CharacterShop& character : dataSaveDetail->listCharacterShop) {
-    if (!character.IsOwned() || character.state == CharacterState::employed) continue;
-    character.state = CharacterState::bough;
+    if (character.state == CharacterState::chossing) character.state = CharacterState::bough;
     for (SkinCharacter& each : character.ListSkin) {
       if (each.state != SkinState::isLock) each.state = SkinState::unLock;
     }
   }
   dataSaveDetail->currentCharacterChossing = index;
   dataSaveDetail->currentCharacterSkin = chosen.indexSkin = skin;
-  chosen.state = CharacterState::chossing;
+  // A worker can run too, but must keep its post, or it could be sent to a second one.
+  if (chosen.state != CharacterState::employed) chosen.state = CharacterState::chossing;
   chosenSkin.state = SkinState::chossing;
 }
 

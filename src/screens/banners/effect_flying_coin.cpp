@@ -25,12 +25,28 @@ constexpr struct {
   const char* modelField;
   bool scattered;
 } kKinds[EffectFlyingCoin::kKindCount] = {
-    {"ModelCoin", true}, {"ModelStar", true}, {"ModelSlomo", false}, {"ModelCoinMagnet", false},
-    {"ModelHeadStar", false}, {"ModelDouble", false}, {"ModelBigCoin", true}, {"ModelKey", false},
-    {"ModelInvincible", false}, {"ModelSand", true}, {"ModelSnow", true}, {"ModelFeather", true},
-    {"ModelLeaf", true}, {"ModelFlame", true}, {"ModelMineral", true}, {"ModelScoreBuff", true},
-    {"ModelEquipmentBuff", true}, {"ModelLabourBuff", true}, {"ModelBossDamageBuff", true},
-    {"ModelRandomEquipment", true}, {nullptr, false}, {"ModelEndlessEquipment", true},
+    {"ModelCoin", true},
+    {"ModelStar", true},
+    {"ModelSlomo", false},
+    {"ModelCoinMagnet", false},
+    {"ModelHeadStar", false},
+    {"ModelDouble", false},
+    {"ModelBigCoin", true},
+    {"ModelKey", false},
+    {"ModelInvincible", false},
+    {"ModelSand", true},
+    {"ModelSnow", true},
+    {"ModelFeather", true},
+    {"ModelLeaf", true},
+    {"ModelFlame", true},
+    {"ModelMineral", true},
+    {"ModelScoreBuff", true},
+    {"ModelEquipmentBuff", true},
+    {"ModelLabourBuff", true},
+    {"ModelBossDamageBuff", true},
+    {"ModelRandomEquipment", true},
+    {nullptr, false},
+    {"ModelEndlessEquipment", true},
 };
 
 }  // namespace
@@ -117,7 +133,8 @@ Routine EffectFlyingCoin::PlayAnimator(int index) {
     const Vec3 goal = icon.target ? icon.target->object()->position() : Vec3(0);
     icon.pointer->SetPosition({StaticFunction::EaseOutSine(icon.basePosition.x, goal.x, t),
                                StaticFunction::EaseInSine(icon.basePosition.y, goal.y, t), 0});
-    icon.pointer->SetLocalScale(Vec3(Lerp(kLaunchScale, kArrivalScale, InverseLerp(0, timePlay, t))));
+    icon.pointer->SetLocalScale(
+        Vec3(Lerp(kLaunchScale, kArrivalScale, InverseLerp(0, timePlay, t))));
     currentTime += Time::delta();
     timePlay = std::max(timePlay - Time::delta(), kLeastAllowedSeconds);
     co_await NextFrame();

@@ -16,9 +16,28 @@ class UiRect;
 class EffectFlyingCoin : public Behaviour {
  public:
   enum class TypeObject {
-    _coin, _star, _slomo, _coinMagnet, _headstart, _doublescore, _bigCoin, _key, _invincible,
-    _Sand, _Snow, _Feather, _Leaf, _Flame, _Mineral, _ScoreBuff, _EquipmentBuff, _LabourBuff,
-    _BossDamageBuff, _RandomEquipmentBuff, _CharacterExper, _EndlessEquipment,
+    _coin,
+    _star,
+    _slomo,
+    _coinMagnet,
+    _headstart,
+    _doublescore,
+    _bigCoin,
+    _key,
+    _invincible,
+    _Sand,
+    _Snow,
+    _Feather,
+    _Leaf,
+    _Flame,
+    _Mineral,
+    _ScoreBuff,
+    _EquipmentBuff,
+    _LabourBuff,
+    _BossDamageBuff,
+    _RandomEquipmentBuff,
+    _CharacterExper,
+    _EndlessEquipment,
   };
   static constexpr int kKindCount = int(TypeObject::_EndlessEquipment) + 1;
 

@@ -43,7 +43,8 @@ void EffectInstantGame::Describe(Fields& f) {
 }
 
 void EffectInstantGame::OnStart() {
-  for (const auto& banner : {_effUnlock->object(), _effSpecial->object(), _effUnlockMap->object()}) {
+  for (const auto& banner :
+       {_effUnlock->object(), _effSpecial->object(), _effUnlockMap->object()}) {
     banner->Get<CanvasGroup>()->alpha = 0;
   }
 }

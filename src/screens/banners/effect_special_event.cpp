@@ -104,7 +104,8 @@ void EffectSpecialEvent::Update() {
 
 void EffectSpecialEvent::UnlockAllStars() {
   const auto next = std::ranges::find(_listBoxSmall, false, &BoxSmall::_collected);
-  if (next != _listBoxSmall.end()) StartRoutine(PlayParticalBox(next - _listBoxSmall.begin(), true));
+  if (next != _listBoxSmall.end())
+    StartRoutine(PlayParticalBox(next - _listBoxSmall.begin(), true));
 }
 
 void EffectSpecialEvent::OpenReachedChest() {
