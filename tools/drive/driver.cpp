@@ -1,8 +1,8 @@
 #include "drive/driver.h"
 
-#include <chrono>
 #include <map>
 
+#include "drive/stopwatch.h"
 #include "engine/base/clock.h"
 #include "engine/base/date_time.h"
 #include "engine/base/node.h"
@@ -22,10 +22,9 @@ std::map<std::string, Driver::Command>& Commands() {
 }
 
 void Measure(std::vector<double>& samples, const std::function<void()>& work) {
-  const auto start = std::chrono::steady_clock::now();
+  const Stopwatch stopwatch;
   work();
-  const std::chrono::duration<double, std::milli> spent = std::chrono::steady_clock::now() - start;
-  if (samples.size() < kMostSamples) samples.push_back(spent.count());
+  if (samples.size() < kMostSamples) samples.push_back(stopwatch.ElapsedMs());
 }
 
 int64_t WallTicksAt(const std::string& now) {
