@@ -2,6 +2,7 @@
 #include "engine/base/files.h"
 #include "engine/input/input.h"
 #include "engine/input/keys.h"
+#include "engine/scene/scene.h"
 #include "screens/banners/effect_instant_game.h"
 #include "services/debug/behaviours/new_game_ui_test.h"
 #include "services/debug/console/debug_console.h"
@@ -167,6 +168,10 @@ TEST_F(DeveloperTest, ThePreviewRunnerFollowsTheGuideLineAndStartsOverAfterAFall
       std::ranges::max(guide->points, {}, [](Vec3 p) { return p.y; }));
   ASSERT_TRUE(driver->WaitUntil([&] { return runner.position().z >= top.z; }, 15));
   EXPECT_NEAR(runner.position().y - 1, top.y, 0.5);
+  const int objects = CountSceneObjects();
+  input::PressKey('j');  // Keeps the trail as a line.
+  driver->Step();
+  EXPECT_EQ(CountSceneObjects(), objects + 1);
   driver->Draw();
 
   input::PressKey('a');

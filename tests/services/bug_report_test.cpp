@@ -20,7 +20,8 @@ class BugReportTest : public SceneTest {
   }
 
   LoopbackServer server;
-  SlackAPISetting setting{"secret-token", "#bugreport", server.Url("/services/secret-hook"), server.Url("/api"), "Tester"};
+  SlackAPISetting setting{"secret-token", "#bugreport", server.Url("/services/secret-hook"),
+                          server.Url("/api"), "Tester"};
   BugReport report{.Email = "a@b.c",
                    .UserDescription = "掉下去了",
                    .ConsoleLog = {{{"Error", "boom", "at x", 3}}},
@@ -34,13 +35,23 @@ TEST_F(BugReportTest, EachModeSendsItsRequestsInOrder) {
     void (*edit)(BugReport&);
     std::vector<std::string> bodies;  // A piece of each. Those of JSON go to the webhook.
   } kCases[] = {
-      {TextFile, [](BugReport&) {}, {"image/png\r\n\r\nPNG", "■Device\n[System, Linux]\n\n\n\n--------------Console-------------------\n- Error : boom\nat x3\n"}},
-      {TextFile, [](BugReport& r) { r.SubmitScreenShot = false; },
-       {"token=secret-token&channels=%23bugreport&username=Tester&title=Bug+Report&", "Email : a@b.c"}},
+      {TextFile,
+       [](BugReport&) {},
+       {"image/png\r\n\r\nPNG",
+        "■Device\n[System, Linux]\n\n\n\n--------------Console-------------------\n- Error : "
+        "boom\nat x3\n"}},
+      {TextFile,
+       [](BugReport& r) { r.SubmitScreenShot = false; },
+       {"token=secret-token&channels=%23bugreport&username=Tester&title=Bug+Report&",
+        "Email : a@b.c"}},
       {Plane, [](BugReport&) {}, {"ScreenShot (", "SystemInfo.json", "LogFile.txt"}},
-      {Plane, [](BugReport& r) { r.ChannelToPost = "#bugreport", r.SubmitLogFile = false; },
+      {Plane,
+       [](BugReport& r) { r.ChannelToPost = "#bugreport", r.SubmitLogFile = false; },
        {"ScreenShot (", R"({"color":"#000000","title":"Device","text":"[System, Linux]\n"})"}},
-      {Plane, [](BugReport& r) { r.ScreenshotData = "", r.SubmitSystemInfo = false, r.ConsoleLog.reset(); },
+      {Plane,
+       [](BugReport& r) {
+         r.ScreenshotData = "", r.SubmitSystemInfo = false, r.ConsoleLog.reset();
+       },
        {R"({"text":"掉下去了"})", R"("attachments":[]})"}},
   };
   BugReportApi api(setting);
@@ -57,7 +68,9 @@ TEST_F(BugReportTest, EachModeSendsItsRequestsInOrder) {
     for (size_t i = 0; i < bodies.size(); ++i) {
       const auto& [head, body] = requests[before + i];
       EXPECT_NE(body.find(bodies[i]), body.npos) << body;
-      EXPECT_TRUE(head.starts_with(bodies[i].ends_with('}') ? "POST /services/secret-hook " : "POST /api/files.upload ")) << head;
+      EXPECT_TRUE(head.starts_with(bodies[i].ends_with('}') ? "POST /services/secret-hook "
+                                                            : "POST /api/files.upload "))
+          << head;
     }
   }
 }

@@ -35,7 +35,8 @@ class DeveloperToolsTest : public SceneTest {
 TEST_F(DeveloperToolsTest, OnlyTheDevelopersProgramHoldsThem) {
   const std::string player = ReadFile(ProgramFolder() / "lumora").value();
   const std::string developer = ReadFile(ProgramFolder() / "lumora-dev").value();
-  for (const char* mark : {"Unlock all character", "Dear ImGui", "files.upload", "SHOW NATIVE DIALOG", "Fire Jump"}) {
+  for (const char* mark :
+       {"Unlock all character", "Dear ImGui", "files.upload", "SHOW NATIVE DIALOG", "Fire Jump"}) {
     EXPECT_EQ(player.find(mark), player.npos) << mark;
     EXPECT_NE(developer.find(mark), developer.npos) << mark;
   }
@@ -47,7 +48,8 @@ TEST_F(DeveloperToolsTest, OptionsWithoutTheirObjectsSayWhatIsMissing) {
       try {
         if (auto* action = std::get_if<DebugOption::Action>(&option.control)) (*action)();
         if (auto* number = std::get_if<DebugOption::Number>(&option.control)) (*number)();
-        if (auto* whole = std::get_if<DebugOption::Whole>(&option.control)) whole->set(whole->get());
+        if (auto* whole = std::get_if<DebugOption::Whole>(&option.control))
+          whole->set(whole->get());
       } catch (const Fault& fault) {
         const std::string_view text = fault.what();
         EXPECT_TRUE(text.ends_with("is not in the scene") || text == "the save is not loaded")
@@ -118,10 +120,11 @@ TEST_F(DeveloperToolsTest, DormantServicesKeepTheirFormats) {
   RecordedEvents events;
   EngineAnalyticsTavikHelper::AnalyticUserOpenBonusBox(7);
   EngineAnalyticsTavikHelper::ANALYTIC_ANDROID_USER_PLAYING_CHARACTER("哪吒", 2);
-  EXPECT_EQ(events.Take(),
-            (std::vector<std::string>{
-                R"(User_Open_Bonus_Box {"ID Bonus Box: ":"7","ID Bonus Box Test: ":"TEST"})",
-                R"(Android_User_Playing_Character {"Playing Character: ":"Name: 哪吒, Skin ID: 2"})"}));
+  EXPECT_EQ(
+      events.Take(),
+      (std::vector<std::string>{
+          R"(User_Open_Bonus_Box {"ID Bonus Box: ":"7","ID Bonus Box Test: ":"TEST"})",
+          R"(Android_User_Playing_Character {"Playing Character: ":"Name: 哪吒, Skin ID: 2"})"}));
 
   struct SignedIn : SocialService {
     bool IsLocalUserAuthenticated() const override { return true; }
@@ -132,7 +135,8 @@ TEST_F(DeveloperToolsTest, DormantServicesKeepTheirFormats) {
   centre.service = std::make_unique<SignedIn>();
   std::vector<bool> answers;
   for (int i = 0; i < 2; ++i) {
-    centre.ReportAchivement("a", 1, 50, [&](bool success, auto&&...) { answers.push_back(success); });
+    centre.ReportAchivement("a", 1, 50,
+                            [&](bool success, auto&&...) { answers.push_back(success); });
     EXPECT_TRUE(centre.IsAuthenticated());
   }
   EXPECT_EQ(answers, (std::vector{false, true}));

@@ -74,7 +74,8 @@ TEST_F(InputTrackingTest, SendsFractionsFromTheBottomLeftAndTotalsTheRun) {
   EventInfoNotify::Instance->OnGameStart();
   EXPECT_EQ(events.Take(), Lines{R"(screen_press {"full_name":"","x_pos":".500","y_pos":".500"})"});
   Gesture({-135, 240}, 32);
-  EXPECT_EQ(events.Take().back(), R"(scroll_end {"x_pos":".250","y_pos":".750","click_time":"1.900"})");
+  EXPECT_EQ(events.Take().back(),
+            R"(scroll_end {"x_pos":".250","y_pos":".750","click_time":"1.900"})");
   Gesture({0, 0}, 16);
   EventInfoNotify::Instance->OnGameOver();
   EXPECT_EQ(events.Take().back(),
@@ -106,7 +107,8 @@ TEST_F(InputTrackingTest, AControlReportsItsOwnClicksAndDrags) {
   Gesture({0, 0}, 1);
   const Lines clicked = events.Take();
   ASSERT_EQ(clicked.size(), 1u);
-  EXPECT_TRUE(clicked[0].starts_with(R"(screen_click {"full_name":"R/List/Rows/B","x_pos":".500")"));
+  EXPECT_TRUE(
+      clicked[0].starts_with(R"(screen_click {"full_name":"R/List/Rows/B","x_pos":".500")"));
   EXPECT_EQ(EventInfoNotify::GetHierarchyPath(root->At("List/Rows/B")), "Rows/B");
 }
 

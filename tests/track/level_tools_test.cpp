@@ -14,8 +14,9 @@ class RoadImportTest : public SceneTest {
  protected:
   void SetUp() override {
     reader._defineObst = std::make_shared<ObstacleDefineSO>();
-    for (const char* define : {"_id: 21, _w: 1, _h: 1, _numCell: 1", "_id: 7, _w: 2, _h: 1, _numCell: 2",
-                               "_id: 8, _w: 2, _h: 2, _numCell: 4"}) {
+    for (const char* define :
+         {"_id: 21, _w: 1, _h: 1, _numCell: 1", "_id: 7, _w: 2, _h: 1, _numCell: 2",
+          "_id: 8, _w: 2, _h: 2, _numCell: 4"}) {
       reader._defineObst->listDefine.push_back(
           Build(fmt::format("{{name: O, ObstacleDefine: {{{}}}}}", define))->Get<ObstacleDefine>());
     }
@@ -82,7 +83,8 @@ TEST_F(RoadImportTest, GeneratorSettingsFindTheFirstSegmentsOfASpeed) {
     AutoGenLevelDesign_LeveBase:
       _designLevelSegment:
         _diffSegBySpeed: [{_SegmentSpeed: 20, _listSegments: [{name: First}]}, {_SegmentSpeed: 20}])");
-  const AutoGenLevelParams& params = *tools->Get<AutoGenLevelDesign_LeveBase>()->_designLevelSegment;
+  const AutoGenLevelParams& params =
+      *tools->Get<AutoGenLevelDesign_LeveBase>()->_designLevelSegment;
   EXPECT_EQ(params.GetSegmentsBySpeed(20)->at(0).name, "First");
   EXPECT_EQ(params.GetSegmentsBySpeed(25), nullptr);
   AutoGenLevelDesign& endless = *tools->Get<AutoGenLevelDesign>();
@@ -120,12 +122,19 @@ TEST_F(PreviewRunnerTest, ATurnFinishesByItselfOnlyWhenHeldLongEnough) {
       - {name: Centre, position: [-20, 0, 0]})")
       ->Get<PathModelCurve>()
       ->InitValue();
-  for (const auto& [seconds, finishes] : {std::pair{0.6, false}, {1.1, true}}) {
+  const struct {
+    std::vector<double> holds;
+    bool finishes;
+  } cases[] = {{{0.6}, false}, {{1.1}, true}, {{0.4, 0.7}, true}};
+  for (const auto& [holds, finishes] : cases) {
     const Ref<MainCharacterSimulator> runner = BuildRunner();
     RunFor(0.2);
-    runner->TouchLeftBegin();
-    RunFor(seconds);
-    runner->TouchLeftEnd();
+    for (const double seconds : holds) {
+      runner->TouchLeftBegin();
+      RunFor(seconds);
+      runner->TouchLeftEnd();
+      RunFor(0.1);
+    }
     RunFor(1);
     const float heading = DeltaAngle(0, runner->object()->eulerAngles().y);
     EXPECT_EQ(std::abs(heading + 90) < 0.1f, finishes) << heading;

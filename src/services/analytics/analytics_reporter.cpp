@@ -64,7 +64,8 @@ void AnalyticsReporter::FollowTouches() {
     if (!target) ReportEvent("screen_click", GetScreenClickParams({}, position, Time::realNow()));
   });
   const auto scroll = [](const char* name) {
-    return [name](Vec2 position, float time) { ReportEvent(name, GetScrollParams(position, time)); };
+    return
+        [name](Vec2 position, float time) { ReportEvent(name, GetScrollParams(position, time)); };
   };
   tracker.BeginScrollEvent.Add(this, scroll("scroll_begin"));
   tracker.EndScrollEvent.Add(this, scroll("scroll_end"));
@@ -74,7 +75,8 @@ void AnalyticsReporter::FollowTouches() {
   tracker.OnAppPauseEvent.Add(this, [](bool paused, float time) {
     ReportEvent("app_pause", GetAppPauseParams(paused, time));
   });
-  tracker.OnAppQuitEvent.Add(this, [](float time) { ReportEvent("app_quit", GetAppQuitParams(time)); });
+  tracker.OnAppQuitEvent.Add(this,
+                             [](float time) { ReportEvent("app_quit", GetAppQuitParams(time)); });
 }
 
 void AnalyticsReporter::ReportEvent(std::string_view eventName, std::string_view eventParams) {
@@ -108,9 +110,11 @@ std::string AnalyticsReporter::GetBeginDragParams(Ref<Object> target,
 }
 
 std::string AnalyticsReporter::GetTotalTimeParams(float time) {
-  const int level = GameManagerConrol::Instance ? GameManagerConrol::Instance->GetCurrentLevelID() : -1;
+  const int level =
+      GameManagerConrol::Instance ? GameManagerConrol::Instance->GetCurrentLevelID() : -1;
   // "current_time" repeats the level: that is the event's format.
-  return Json::Object({{"total_time", Decimals(time)}, {"current_level", level}, {"current_time", level}})
+  return Json::Object(
+             {{"total_time", Decimals(time)}, {"current_level", level}, {"current_time", level}})
       .Dump();
 }
 

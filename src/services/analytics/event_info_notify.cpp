@@ -72,7 +72,8 @@ void EventInfoNotify::OnTouchHeld() {
 
 void EventInfoNotify::OnTouchEnded() {
   if (touchTime <= MaxTouchTime) {
-    // A button that its own click has just hidden is no longer selected, but it was what was tapped.
+    // A button that its own click has just hidden is no longer selected, but it was what was
+    // tapped.
     TouchScreenEvent(clickPos, ui::Selected() ? ui::Selected() : lastTouchObject);
   }
   if (touchTime > LongTouchTime && Travelled() <= LongTouchMaxDetlaPos) {

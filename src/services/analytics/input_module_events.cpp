@@ -3,7 +3,12 @@
 namespace lumora {
 
 auto InputModuleEvents::Lists() -> std::array<InputEventHandler*, size_t(UiEvent::Scroll) + 1> {
-  return {&PointerEnterEvent, &PointerExitEvent, &PointerDownEvent, &PointerUpEvent, &PointerClickEvent, &SubmitEvent, &CancelEvent, &InitializePotentialDragEvent, &BeginDragEvent, &DragEvent, &EndDragEvent, &DropEvent, &SelectEvent, &UpdateSelectedEvent, &DeselectEvent, &MoveEvent, &ScrollEvent};
+  return {
+      &PointerEnterEvent, &PointerExitEvent,    &PointerDownEvent, &PointerUpEvent,
+      &PointerClickEvent, &SubmitEvent,         &CancelEvent,      &InitializePotentialDragEvent,
+      &BeginDragEvent,    &DragEvent,           &EndDragEvent,     &DropEvent,
+      &SelectEvent,       &UpdateSelectedEvent, &DeselectEvent,    &MoveEvent,
+      &ScrollEvent};
 }
 
 void InputModuleEvents::RegisterAllEvent() {

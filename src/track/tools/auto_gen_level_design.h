@@ -69,9 +69,11 @@ class AutoGenLevelDesign_LeveBase : public Behaviour {
   void AutoGenLevelBase() {}
   void ReplaceLevel() {}
   void SaveAsNewLevel() {}
-  void CreateMapFromPoolLevelBase(const LevelCreatorConfig&, Location&, ROAD_WIDTH&, bool /*isFirstSpawn*/) {}
+  void CreateMapFromPoolLevelBase(const LevelCreatorConfig&, Location&, ROAD_WIDTH&,
+                                  bool /*isFirstSpawn*/) {}
   void CreateFreeRunSegment(Location& /*lastSpawnPoint*/, ROAD_WIDTH& /*lastWidth*/) {}
-  void OnAddSegment(const AutoGenLevelParams::Segments&, Location&, ROAD_WIDTH&, bool /*isFirstSpawn*/) {}
+  void OnAddSegment(const AutoGenLevelParams::Segments&, Location&, ROAD_WIDTH&,
+                    bool /*isFirstSpawn*/) {}
 
   std::vector<Ref<Object>> _listSpawnedRoad;
   Asset<DiffSegParams> _diffSegWorld;

@@ -47,7 +47,8 @@ void CameraControlSimulator::LateUpdate() {
 
 void CameraControlSimulator::UpdateDistance(float goal, float dt) {
   if (_currentDistance >= goal) {
-    _currentDistance = StaticFunction::EaseOutQuint(_baseDistance, goal, _currentTime / TimeMoveCamera);
+    _currentDistance =
+        StaticFunction::EaseOutQuint(_baseDistance, goal, _currentTime / TimeMoveCamera);
     _currentTime += dt;
   } else {
     _baseDistance = _currentDistance = Lerp(_currentDistance, goal, SpeedMoveDistance * dt);

@@ -1,4 +1,5 @@
-// The roads that the level-design tools may draw on at one speed, sorted by the widths of their ends.
+// The roads that the level-design tools may draw on at one speed, sorted by the widths of their
+// ends.
 #pragma once
 
 #include <string>

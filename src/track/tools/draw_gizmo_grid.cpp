@@ -35,8 +35,10 @@ Color DrawGizmoGrid::ColorOf(int index) const {
 
 std::vector<DrawGizmoGrid::Line> DrawGizmoGrid::Lines() const {
   std::vector<Line> lines;
-  for (int x = minX; x <= maxX; ++x) lines.push_back({PointAt(x, minY), PointAt(x, gridHeight), ColorOf(x)});
-  for (int y = minY; y <= gridHeight; ++y) lines.push_back({PointAt(minX, y), PointAt(maxX, y), ColorOf(y)});
+  for (int x = minX; x <= maxX; ++x)
+    lines.push_back({PointAt(x, minY), PointAt(x, gridHeight), ColorOf(x)});
+  for (int y = minY; y <= gridHeight; ++y)
+    lines.push_back({PointAt(minX, y), PointAt(maxX, y), ColorOf(y)});
   return lines;
 }
 

@@ -88,7 +88,8 @@ void MainCharacterSimulator::OnUpdateStateMove() {
 }
 
 void MainCharacterSimulator::OnUpdateRotate(float dt) {
-  const bool right = CurrentPathModelCurve->_currentTypeTurn == PathModelCurve::enumTypeTurn::TurnRight;
+  const bool right =
+      CurrentPathModelCurve->_currentTypeTurn == PathModelCurve::enumTypeTurn::TurnRight;
   const bool held = right ? IsMoveRight : _isMoveLeft && !IsMoveRight;
   Hold& hold = IsFirstHoldInCurvePathState;
   _currentTimeRotate += dt;

@@ -32,7 +32,8 @@ Ref<CharacterModel> MainCharacterSimulator::GetCharacterModel(int index, int ski
     if (skin == 0 && _debugSkin != -1) skin = _debugSkin - 1;
   }
   const bool byNumber = _debugChar != -1 && _debugSkin != -1;
-  const std::string name = byNumber ? fmt::format("Man_{}_Skin_{}", index + 1, skin + 1) : GetNameModel(index, skin);
+  const std::string name =
+      byNumber ? fmt::format("Man_{}_Skin_{}", index + 1, skin + 1) : GetNameModel(index, skin);
   return Instantiate(RequireTemplate("CharactersModel/" + name))->Get<CharacterModel>();
 }
 
@@ -79,11 +80,13 @@ Ref<Object> MainCharacterSimulator::CreateJumpLine() {
   const int count = getValidCountTrail();
   if (count + 1 < kFewestLinePoints) return {};
 
-  const auto holder = Object::Create(fmt::format("{}{}", MapResourcesManager::kJumpLinePrefix, speedMove));
+  const auto holder =
+      Object::Create(fmt::format("{}{}", MapResourcesManager::kJumpLinePrefix, speedMove));
   holder->SetPosition(_startJumpPoint);
   const Ref<LineRenderer> line = holder->Add<LineRenderer>();
   line->worldSpace = false;
-  for (int i = 0; i < count; ++i) line->points.push_back(trailRecorder[i] - kForward * trailRecorder[0].z);
+  for (int i = 0; i < count; ++i)
+    line->points.push_back(trailRecorder[i] - kForward * trailRecorder[0].z);
   return holder;
 }
 

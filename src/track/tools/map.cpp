@@ -9,7 +9,8 @@ namespace {
 using Cell = Map::Cell;
 
 std::array<Cell, 4> Neighbours(Cell at) {
-  return {{{at.row, at.lane + 1}, {at.row + 1, at.lane}, {at.row, at.lane - 1}, {at.row - 1, at.lane}}};
+  return {
+      {{at.row, at.lane + 1}, {at.row + 1, at.lane}, {at.row, at.lane - 1}, {at.row - 1, at.lane}}};
 }
 
 }  // namespace
@@ -68,7 +69,8 @@ TextGrid Map::ConvertToObstacleMatrix(int w, int h, Path& path) {
   TextGrid grid(h, std::vector<std::string>(w));
   ObstacleDefineSO::CreateZeroMatrix(grid);
   if (path.empty()) return grid;
-  const Cell corner{std::ranges::min(path, {}, &Cell::row).row, std::ranges::min(path, {}, &Cell::lane).lane};
+  const Cell corner{std::ranges::min(path, {}, &Cell::row).row,
+                    std::ranges::min(path, {}, &Cell::lane).lane};
   for (Cell& cell : path) {
     cell = {cell.row - corner.row, cell.lane - corner.lane};
     grid.at(cell.row).at(cell.lane) = design_text::kFilledCell;

@@ -9,12 +9,45 @@ namespace lumora {
 struct ObstacleDefineSO;
 
 struct Tile {
-  enum class TILETYPE { TileBend, TileHalfOne, TileHalfTwo, TileHalfThree, TileHalfFour, TileHalfFive, TileHalfConect, TileHalfHead, TileHead, TileOne, TileThree, TileTwo, TileFour, TileFive, TilePortal, TileFive_X2, TileHead_X2, TileOne_X2, TileTwo_X2, TileBend1_5, TileBend_X2, TileThree_X2, TileFour_X2 };
+  enum class TILETYPE {
+    TileBend,
+    TileHalfOne,
+    TileHalfTwo,
+    TileHalfThree,
+    TileHalfFour,
+    TileHalfFive,
+    TileHalfConect,
+    TileHalfHead,
+    TileHead,
+    TileOne,
+    TileThree,
+    TileTwo,
+    TileFour,
+    TileFive,
+    TilePortal,
+    TileFive_X2,
+    TileHead_X2,
+    TileOne_X2,
+    TileTwo_X2,
+    TileBend1_5,
+    TileBend_X2,
+    TileThree_X2,
+    TileFour_X2
+  };
 };
 
 class MapCreator : public Behaviour {
  public:
-  enum class CREATOR_TYPE { BLOCK, PATH, OBSTACLE, DECOR, PATH_WITH_OBSTACLE, MODULE_DESIGN, OBSTACLE_DEFINE, MODULE_READER };
+  enum class CREATOR_TYPE {
+    BLOCK,
+    PATH,
+    OBSTACLE,
+    DECOR,
+    PATH_WITH_OBSTACLE,
+    MODULE_DESIGN,
+    OBSTACLE_DEFINE,
+    MODULE_READER
+  };
   enum class MARKER_TYPE { ShortJump, Trophy, Timer, ItemCollectMap, JumpNOW, Portal_Gate };
 
   // The groups that hold generated children.

@@ -14,7 +14,8 @@ bool IsSkipped(const std::string& line) {
 Map::Row ReadRow(const std::string& line, size_t number) {
   const std::vector<std::string> cells = design_text::Cells(line);
   if (cells.size() != Map::kLanes) {
-    throw Fault(fmt::format("line {}: a row has {} cells, not {}", number, Map::kLanes, cells.size()));
+    throw Fault(
+        fmt::format("line {}: a row has {} cells, not {}", number, Map::kLanes, cells.size()));
   }
   Map::Row row;
   for (size_t lane = 0; lane < row.size(); ++lane) row[lane].Key = cells[lane];
@@ -56,8 +57,9 @@ void MapReader::ReadRoadDataFromDesign() {
 void MapReader::CreateListMapDataSO() {
   ListModuleData::Modules modules;
   for (const Map& block : listMap) {
-    modules.push_back(std::make_shared<ModuleData>(ModuleData{
-        ._name = fmt::format("road_{}", modules.size() + 1), ._allObstacle = block._listRawObstacles}));
+    modules.push_back(
+        std::make_shared<ModuleData>(ModuleData{._name = fmt::format("road_{}", modules.size() + 1),
+                                                ._allObstacle = block._listRawObstacles}));
   }
   CreateListModuleSO(std::move(modules));
 }

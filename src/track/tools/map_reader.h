@@ -17,7 +17,9 @@ class MapReader : public Behaviour {
   // A malformed text is a Fault that names its line, and leaves no block.
   void ReadRoadDataFromDesign();
   void CreateListMapDataSO();
-  void CreateListModuleSO(ListModuleData::Modules data) { _moduleData->allModuleData = std::move(data); }
+  void CreateListModuleSO(ListModuleData::Modules data) {
+    _moduleData->allModuleData = std::move(data);
+  }
   void PrintAllRoad() const;
 
   std::vector<Map> listMap;

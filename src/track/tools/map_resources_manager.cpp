@@ -65,8 +65,8 @@ Vec3 MapResourcesManager::GetJumpLineParentPostion(float speed) const {
   return line ? line->position() : Vec3{0};
 }
 
-std::optional<std::vector<Vec3>> MapResourcesManager::GetJumpLinePositions(float speed,
-                                                                           const Location& location) {
+std::optional<std::vector<Vec3>> MapResourcesManager::GetJumpLinePositions(
+    float speed, const Location& location) {
   const Ref<Object> line = FindLine(speed);
   if (!line) return std::nullopt;
   PlaceLines(location);

@@ -32,7 +32,8 @@ void ObstacleDefineSO::FetchAllObstacle() {
   const std::string folder = MapReader::PathObstacleDefine;
   std::set<std::string> names;
   std::error_code noFolder;
-  for (const auto& file : std::filesystem::directory_iterator(ResourceFolder() / folder, noFolder)) {
+  for (const auto& file :
+       std::filesystem::directory_iterator(ResourceFolder() / folder, noFolder)) {
     if (file.path().extension() == ".Template") names.insert(file.path().stem());
   }
   listDefine.clear();
@@ -56,14 +57,16 @@ TextGrid ObstacleDefineSO::GetObstacleMatrix(std::string_view id, int w, int h) 
   // The whole id must match, or the shape of 1 would be that of 12.
   const std::string title = fmt::format("obstacle_{}", id);
   const auto isTitle = [&](const std::string& line) {
-    return std::ranges::any_of(design_text::Cells(line), [&](auto& cell) { return cell.ends_with(title); });
+    return std::ranges::any_of(design_text::Cells(line),
+                               [&](auto& cell) { return cell.ends_with(title); });
   };
   size_t at = std::ranges::find_if(lines, isTitle) - lines.begin();
   for (size_t row = 0; ++at < lines.size() && !design_text::EndsBlock(lines[at]);) {
     const std::vector<std::string> cells = design_text::Cells(lines[at]);
     if (cells.empty()) continue;
     if (row >= side || cells.size() > side) {
-      throw Fault(fmt::format("line {}: the shape of obstacle {} is larger than its size", at + 1, id));
+      throw Fault(
+          fmt::format("line {}: the shape of obstacle {} is larger than its size", at + 1, id));
     }
     for (size_t lane = 0; lane < cells.size(); ++lane) {
       if (cells[lane] != kEmptyCell) grid[row][lane] = design_text::kFilledCell;

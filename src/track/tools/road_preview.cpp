@@ -62,10 +62,12 @@ class RoadPreview : public Behaviour {
   void Update() override {
     if (input::KeyPressed(kKeepTrailKey)) KeepTrail();
     const float passed = runner_->object()->position().z - runner_->speedMove * kJumpSeconds;
-    const auto next = std::ranges::find_if(hints_, [&](auto& hint) { return hint.position.z > passed; });
+    const auto next =
+        std::ranges::find_if(hints_, [&](auto& hint) { return hint.position.z > passed; });
     if (next - hints_.begin() == guided_) return;
     guided_ = next - hints_.begin();
-    next == hints_.end() ? resources_->DisableLineJump() : resources_->EnableLineJump(runner_->speedMove, *next);
+    next == hints_.end() ? resources_->DisableLineJump()
+                         : resources_->EnableLineJump(runner_->speedMove, *next);
   }
 
   // Leaves the line where it was run, to be seen on the next lap.

@@ -10,10 +10,11 @@ namespace {
 Json Describe(const ModuleData& module, const ObstacleDefineSO& definitions) {
   Json obstacles = Json::Array();
   for (const DataObstacle& obstacle : module._allObstacle) {
-    obstacles.Add(Json::Object({{"id", obstacle._obstacleUID},
-                                {"name", definitions.GetObstacleDefineById(obstacle._obstacleUID)->_name},
-                                {"lane", int(obstacle._pos.x)},
-                                {"row", int(obstacle._pos.y)}}));
+    obstacles.Add(
+        Json::Object({{"id", obstacle._obstacleUID},
+                      {"name", definitions.GetObstacleDefineById(obstacle._obstacleUID)->_name},
+                      {"lane", int(obstacle._pos.x)},
+                      {"row", int(obstacle._pos.y)}}));
   }
   return Json::Object({{"name", module._name}, {"obstacles", std::move(obstacles)}});
 }

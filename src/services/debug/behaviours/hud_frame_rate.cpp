@@ -13,7 +13,8 @@ Routine HudFrameRate::Sample() {
     const int64_t firstFrame = Time::frame();
     const double start = Time::realNow();
     co_await Seconds(frequency);
-    fps = fmt::format("FPS: {}", std::lround((Time::frame() - firstFrame) / (Time::realNow() - start)));
+    fps = fmt::format("FPS: {}",
+                      std::lround((Time::frame() - firstFrame) / (Time::realNow() - start)));
     if (DebugStr) DebugStr->text = fps;
   }
 }

@@ -17,9 +17,11 @@ void NativeAndroidDialogController::ShowNativeAndroidMessageDialog(
   platform().popups->ShowMessage(title, contents);
 }
 
-void NativeAndroidDialogController::ShowNativeConfirmDialog(
-    const std::string& title, const std::string& contents, std::function<void(bool)> onDialogClose,
-    const std::string& yesButtonText, const std::string& noButtonText) {
+void NativeAndroidDialogController::ShowNativeConfirmDialog(const std::string& title,
+                                                            const std::string& contents,
+                                                            std::function<void(bool)> onDialogClose,
+                                                            const std::string& yesButtonText,
+                                                            const std::string& noButtonText) {
   platform().popups->dialogClosed.Add(&subscriber, OnNativeConfirmDialogClose);
   OnConfirmDialogClose = std::move(onDialogClose);
   platform().popups->ShowDialog(title, contents, yesButtonText, noButtonText);
@@ -33,7 +35,8 @@ void NativeAndroidDialogController::OnNativeMessageDialogClose(PopupResult) {
 
 void NativeAndroidDialogController::OnNativeConfirmDialogClose(PopupResult state) {
   platform().popups->dialogClosed.RemoveAll(&subscriber);
-  if (const auto action = std::exchange(OnConfirmDialogClose, {})) action(state == PopupResult::Yes);
+  if (const auto action = std::exchange(OnConfirmDialogClose, {}))
+    action(state == PopupResult::Yes);
 }
 
 }  // namespace lumora

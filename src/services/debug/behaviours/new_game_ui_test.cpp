@@ -20,7 +20,8 @@ void NewGameUITest::Test() {
   A record;
   record.SetA(1);
   record.SetA(2);
-  const auto file = std::filesystem::absolute(platform().settings->String("uiTestFile", "ui_test.json"));
+  const auto file =
+      std::filesystem::absolute(platform().settings->String("uiTestFile", "ui_test.json"));
   if (!WriteFile(file, Json::Object({{"a", record.a()}}).Dump())) {
     log::Error("Cannot write {}", file.string());
   }

@@ -24,7 +24,8 @@ const std::string& Required(const std::string& value, std::string_view key) {
 }
 
 const char* ColorOf(const ConsoleEntry& entry) {
-  if (entry.type == "Assert" || entry.type == "Exception" || entry.type == "Error") return kErrorColor;
+  if (entry.type == "Assert" || entry.type == "Exception" || entry.type == "Error")
+    return kErrorColor;
   return entry.type == "Warning" ? kWarningColor : kLogColor;
 }
 
@@ -38,12 +39,14 @@ struct Composer {
         {"token", Required(setting.AccessToken, kTokenKey)},
         {"channels", report.ChannelToPost.empty() ? setting.Channels : report.ChannelToPost}};
     fields.insert(fields.end(), own.begin(), own.end());
-    return HttpRequest::PostForm(Required(setting.ApiRoot, kApiRootKey) + kUploadPath, fields, files);
+    return HttpRequest::PostForm(Required(setting.ApiRoot, kApiRootKey) + kUploadPath, fields,
+                                 files);
   }
 
   HttpRequest SignedUpload(const std::string& title, const std::string& comment,
                            const std::vector<HttpFile>& files) const {
-    return Upload({{"username", setting.PosterName}, {"title", title}, {"initial_comment", comment}}, files);
+    return Upload(
+        {{"username", setting.PosterName}, {"title", title}, {"initial_comment", comment}}, files);
   }
 
   HttpRequest Message(const Json& message) const {
@@ -54,7 +57,9 @@ struct Composer {
     return request;
   }
 
-  std::string Numbered(std::string_view title) const { return fmt::format("{} ({})", title, number); }
+  std::string Numbered(std::string_view title) const {
+    return fmt::format("{} ({})", title, number);
+  }
 
   HttpRequest SignedMessage(std::string_view title, Json attachments) const {
     return Message(Json::Object({{"username", setting.PosterName},
@@ -104,9 +109,9 @@ struct Composer {
   }
 
   std::vector<HttpRequest> Plain() const {
-    std::vector<HttpRequest> requests{report.ScreenshotData.empty()
-                                          ? Message(Json::Object({{"text", report.UserDescription}}))
-                                          : ScreenshotUpload()};
+    std::vector<HttpRequest> requests{
+        report.ScreenshotData.empty() ? Message(Json::Object({{"text", report.UserDescription}}))
+                                      : ScreenshotUpload()};
     if (report.SubmitSystemInfo) requests.push_back(SystemInformation());
     if (!report.ConsoleLog) {
       requests.push_back(ConsoleMessage());

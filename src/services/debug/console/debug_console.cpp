@@ -70,7 +70,8 @@ void DebugConsole::Update() {
 std::optional<PostModeSetting::PostModes> DebugConsole::ShowWindow() {
   std::optional<PostModeSetting::PostModes> mode;
   ImGui::SetNextWindowPos({0, 0}, ImGuiCond_Once);
-  ImGui::SetNextWindowSize(ImVec2(Display::width(), Display::height() * kShareOfHeight), ImGuiCond_Once);
+  ImGui::SetNextWindowSize(ImVec2(Display::width(), Display::height() * kShareOfHeight),
+                           ImGuiCond_Once);
   if (ImGui::Begin("Debug console (F1)", &open_) && ImGui::BeginTabBar("Pages")) {
     Tab("Options", [&] { options_.Show(); });
     Tab("Log", [&] { log_.Show(); });

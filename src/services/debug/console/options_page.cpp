@@ -39,10 +39,12 @@ void OptionsPage::Show() {
 
 void OptionsPage::ShowCategory(const DebugCategory& category) {
   const auto wanted = [&](const DebugOption& option) {
-    return option.label.find(search_) != search_.npos || category.name.find(search_) != search_.npos;
+    return option.label.find(search_) != search_.npos ||
+           category.name.find(search_) != search_.npos;
   };
   if (std::ranges::none_of(category.options, wanted) ||
-      !ImGui::CollapsingHeader(std::string(category.name).c_str(), ImGuiTreeNodeFlags_DefaultOpen)) {
+      !ImGui::CollapsingHeader(std::string(category.name).c_str(),
+                               ImGuiTreeNodeFlags_DefaultOpen)) {
     return;
   }
   bool afterAction = false;

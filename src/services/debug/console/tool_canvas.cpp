@@ -19,15 +19,24 @@ using Kind = input::DeskEvent::Kind;
 constexpr float kFontPixels = 18;
 constexpr float kShortestFrame = 0.001f;
 
-constexpr std::pair<ImGuiKey, char> kKeys[] = {
-    {ImGuiKey_Tab, key::kTab},       {ImGuiKey_LeftArrow, key::kLeft},
-    {ImGuiKey_RightArrow, key::kRight}, {ImGuiKey_UpArrow, key::kUp},
-    {ImGuiKey_DownArrow, key::kDown}, {ImGuiKey_Home, key::kHome},
-    {ImGuiKey_End, key::kEnd},       {ImGuiKey_Delete, key::kDelete},
-    {ImGuiKey_Backspace, key::kBackspace}, {ImGuiKey_Space, key::kSpace},
-    {ImGuiKey_Enter, key::kEnter},   {ImGuiKey_Escape, key::kEscape},
-    {ImGuiKey_A, 'a'}, {ImGuiKey_C, 'c'}, {ImGuiKey_V, 'v'},
-    {ImGuiKey_X, 'x'}, {ImGuiKey_Y, 'y'}, {ImGuiKey_Z, 'z'}};
+constexpr std::pair<ImGuiKey, char> kKeys[] = {{ImGuiKey_Tab, key::kTab},
+                                               {ImGuiKey_LeftArrow, key::kLeft},
+                                               {ImGuiKey_RightArrow, key::kRight},
+                                               {ImGuiKey_UpArrow, key::kUp},
+                                               {ImGuiKey_DownArrow, key::kDown},
+                                               {ImGuiKey_Home, key::kHome},
+                                               {ImGuiKey_End, key::kEnd},
+                                               {ImGuiKey_Delete, key::kDelete},
+                                               {ImGuiKey_Backspace, key::kBackspace},
+                                               {ImGuiKey_Space, key::kSpace},
+                                               {ImGuiKey_Enter, key::kEnter},
+                                               {ImGuiKey_Escape, key::kEscape},
+                                               {ImGuiKey_A, 'a'},
+                                               {ImGuiKey_C, 'c'},
+                                               {ImGuiKey_V, 'v'},
+                                               {ImGuiKey_X, 'x'},
+                                               {ImGuiKey_Y, 'y'},
+                                               {ImGuiKey_Z, 'z'}};
 
 // The library counts pixels from the top, and the engine from the bottom.
 ImVec2 FromTop(Vec2 pixel) { return {pixel.x, Display::height() - pixel.y}; }
@@ -155,7 +164,8 @@ void ToolCanvas::Paint(DrawList& list) const {
       const auto [first, last] = std::ranges::minmax(used);
       vertices.clear();
       indices.clear();
-      for (int i = first; i <= last; ++i) vertices.push_back(Convert(window->VtxBuffer[command.VtxOffset + i]));
+      for (int i = first; i <= last; ++i)
+        vertices.push_back(Convert(window->VtxBuffer[command.VtxOffset + i]));
       for (const ImDrawIdx index : used) indices.push_back(index - first);
       list.Add({.texture = font_.get(), .scissor = Scissor(command.ClipRect)}, vertices, indices);
     }

@@ -25,7 +25,8 @@ class EngineAnalyticsTavikHelper : public Behaviour {
   static void AnalyticUserCompleteAchievementQuest(Value questID);
   static void AnalyticUserCompleteGroupQuest(Value groupQuestID);
   static void AnalyticUserDieAtRoad(Value roadID);
-  static void AnalyticUserPlayingCharacter(Value characterID, Value characterName, Value characterSkinID);
+  static void AnalyticUserPlayingCharacter(Value characterID, Value characterName,
+                                           Value characterSkinID);
   static void AnalyticUserCompleteDailyQuestNew(Value questID);
   static void AnalyticUserOpenBonusBox(Value idBonus);
   static void AnalyticUserCompleteDailyQuest10Day(Value questID);

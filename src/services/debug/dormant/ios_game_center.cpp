@@ -21,7 +21,8 @@ void IOSGameCenter::ShowAchivementBoard() {
 void IOSGameCenter::ReportScore(int64_t score, const std::string& leaderBoardID) {
   if (!IsLoged()) return;
   service->ReportScore(score, leaderBoardID, [=](bool success) {
-    log::Info("{}Report score {} to leaderboard {}", success ? "" : "FAIL : ", score, leaderBoardID);
+    log::Info("{}Report score {} to leaderboard {}", success ? "" : "FAIL : ", score,
+              leaderBoardID);
   });
 }
 

@@ -15,7 +15,9 @@ class SocialService {
   virtual bool IsLocalUserAuthenticated() const { return false; }
   virtual void ShowAchievements() {}
   virtual void ReportScore(int64_t, const std::string& /*board*/, Answer answer) { answer(false); }
-  virtual void ReportProgress(const std::string& /*achievement*/, double, Answer answer) { answer(false); }
+  virtual void ReportProgress(const std::string& /*achievement*/, double, Answer answer) {
+    answer(false);
+  }
 };
 
 class IOSGameCenter : public Behaviour {

@@ -1,4 +1,5 @@
-// Posts a player's rating to the online form of the setting "ratingFormUrl". The game does not use it.
+// Posts a player's rating to the online form of the setting "ratingFormUrl". The game does not use
+// it.
 #pragma once
 
 #include "engine/scene/behaviour.h"

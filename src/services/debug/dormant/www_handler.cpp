@@ -14,7 +14,8 @@ Routine WWWHandler::Download(std::string url, Ref<Image> image) {
   while (!call->done) co_await NextFrame();
   if (!image || !call->response.ok()) co_return;
   try {
-    image->sprite = Sprite::FromTexture(Texture::FromBitmap(Bitmap::DecodePng(call->response.body)));
+    image->sprite =
+        Sprite::FromTexture(Texture::FromBitmap(Bitmap::DecodePng(call->response.body)));
   } catch (const Fault& noPicture) {
     log::Warn("{}", noPicture.what());
   }
