@@ -44,7 +44,8 @@ class RenderTest : public SceneTest {
     shot = Bitmap::DecodePng(*ReadFile(folder.path() / "shot.png"));
   }
   uint32_t At(float x, float y) const {
-    const uint8_t* p = &shot.pixels[(int(kHeight / 2 - y * 10) * kWidth + int(kWidth / 2 + x * 10)) * 4];
+    const uint8_t* p =
+        &shot.pixels[(int(kHeight / 2 - y * 10) * kWidth + int(kWidth / 2 + x * 10)) * 4];
     return p[0] << 16 | p[1] << 8 | p[2];
   }
 
@@ -114,6 +115,40 @@ TEST_F(RenderTest, ARenderTextureShowsUprightAndBloomSpreads) {
   camera->object()->Add<Bloom>()->threshold = 0;
   Draw();
   EXPECT_GT(At(-1.45f, 2), 0u);
+}
+
+TEST_F(RenderTest, TheDistanceBlursAndAMaskCoversThePictureInItsOrder) {
+  Square({-2, 3, 0}, kRed);
+  Square({-2, -3, 0}, kRed);
+  const Ref<DepthOfField> blur = camera->object()->Add<DepthOfField>();
+  Draw();
+  EXPECT_GT(At(-1.45f, 3), 0u);
+  EXPECT_EQ(At(-1.45f, -3), 0u);
+  blur->SetEnabled(false);
+
+  struct Wipe : ImageEffect {
+    const Material* EffectMaterial() override { return &material; }
+    Material material{.shader = Shader::MaskTransition};
+  };
+  Material& wipe = camera->object()->Add<Wipe>()->material;
+  Bitmap mask = Bitmap::Blank(1, 2);
+  mask.pixels.back() = 255;  // The top goes first and the bottom last.
+  wipe.maskTexture = Texture::FromBitmap(mask);
+  wipe.maskColor = kGreen;
+  const struct {
+    float value;
+    bool inverted;
+    uint32_t top, bottom;
+  } cases[] = {{0, false, 0, 0},
+               {0.5f, false, 0x00ff00, 0},
+               {0.5f, true, 0, 0x00ff00},
+               {1, false, 0x00ff00, 0x00ff00}};
+  for (const auto& [value, inverted, top, bottom] : cases) {
+    wipe.maskValue = value;
+    wipe.invertMask = inverted;
+    Draw();
+    EXPECT_EQ(std::pair(At(2, 2), At(2, -2)), std::pair(top, bottom)) << value << inverted;
+  }
 }
 
 TEST_F(RenderTest, OverlaysTakeStencilScissorGreyAndUpdatedGlyphs) {

@@ -1,5 +1,9 @@
+#include <set>
+
 #include "core/boot/loading_control.h"
+#include "data/design/game_design.h"
 #include "data/save/player_record.h"
+#include "engine/ui/text.h"
 #include "support/play_test.h"
 
 namespace lumora {
@@ -24,6 +28,18 @@ TEST_F(BootTest, ConsentPassesByItselfAndTheDailyRewardOpensOnceADay) {
       EXPECT_EQ(Window() == "DailyTask", opens);
     });
   }
+}
+
+TEST_F(BootTest, EveryTipCanComeUp) {
+  Launch();
+  LoadingControl& loading = *LoadingControl::Instance;
+  const Ref<Text> tip = loading.object()->At("Loading/Tip")->child(0)->Get<Text>();
+  std::set<std::string> seen;
+  for (int draw = 0; draw < 200; ++draw) {
+    loading.UpdateTip();
+    seen.insert(tip->text);
+  }
+  EXPECT_EQ(std::ssize(seen), GameDesign::Instance()._FileLumora_Overall._SheetTip.totalData);
 }
 
 }  // namespace

@@ -83,7 +83,7 @@ TEST_F(RunTest, ALevelThatCannotStartChangesNothing) {
   const int stamina = Player().LabourNum();
   ExpectError("Cant spawn level");
   ExpectError("LevelBase_61");
-  Do("start level 61");
+  EXPECT_FALSE(GameManagerConrol::Instance->StartGameLevelMode(60));
   EXPECT_EQ(Player().LabourNum(), stamina);
 
   Player().SetLabourNum(2);

@@ -13,6 +13,35 @@ namespace {
 
 const VideoOffer kOffer{"复活", "关卡复活", 2};
 
+// A store that plays each video to its end and then refuses the reward, or that has no videos.
+class GrudgingSdk : public LocalSdk {
+ public:
+  GrudgingSdk() : LocalSdk(VideoEnding::Complete) {}
+  LocalAdManager* adManager() override { return hasVideos ? &ads_ : nullptr; }
+
+  bool hasVideos = true;
+
+ private:
+  struct RefusedVideo : RewardedVideo {
+    void SetShowListener(std::shared_ptr<VideoShowListener> to, bool) override { listener = to; }
+    void SetDownloadListener(std::shared_ptr<AppDownloadListener>) override {}
+    void Show() override {
+      CallAfterReal(nullptr, 0, [to = listener] {
+        to->OnVideoComplete();
+        to->OnRewardVerify(false, 0, "");
+        to->OnAdClose();
+      });
+    }
+    std::shared_ptr<VideoShowListener> listener;
+  };
+  struct Ads : LocalAdManager {
+    using LocalAdManager::LocalAdManager;
+    void LoadRewardedVideo(const VideoRequest&, std::shared_ptr<VideoLoadListener> to) override {
+      to->OnRewardVideoAdLoad(std::make_shared<RefusedVideo>());
+    }
+  } ads_{VideoEnding::Complete};
+};
+
 class AdsTest : public SaveTest {
  protected:
   void SetUp() override {
@@ -40,7 +69,9 @@ class AdsTest : public SaveTest {
   PlatformAdsController::ValidatedAction NoteVerdict() {
     return [this](float, bool verified) { steps += verified ? "verified " : "unverified "; };
   }
-  void Request() { front().LoadRewardAd(Note("complete"), Note("show"), Note("error"), Note("close")); }
+  void Request() {
+    front().LoadRewardAd(Note("complete"), Note("show"), Note("error"), Note("close"));
+  }
 
   RecordedAudio heard;
   RecordedEvents events;
@@ -93,10 +124,21 @@ TEST_F(AdsTest, NeitherAPlaybackErrorNorAFaultyRewardBlocksTheNextVideo) {
   EXPECT_NE(events.Take().back().find(R"("result":"fail")"), std::string::npos);
 
   sdk().adManager()->ending = VideoEnding::Complete;
-  kOffer.Play({.onComplete = [] { throw Fault("no such reward"); }, .onClose = [this] { Request(); }});
+  kOffer.Play(
+      {.onComplete = [] { throw Fault("no such reward"); }, .onClose = [this] { Request(); }});
   Pass(1);
   ExpectErrors(1);
   EXPECT_EQ(steps, "show complete close ");
+}
+
+TEST_F(AdsTest, ARefusedRewardIsNotVerifiedAndNoAdManagerIsAnError) {
+  platform().sdk = std::make_unique<GrudgingSdk>();
+  facade().LoadVideoAds(Note("timeout"), NoteVerdict(), Note("fail"));
+  Pass(1);
+  static_cast<GrudgingSdk&>(sdk()).hasVideos = false;
+  Request();
+  EXPECT_EQ(steps, "unverified error ");
+  EXPECT_FALSE(front().IsVideoInProgress());
 }
 
 TEST_F(AdsTest, TheFacadeShowsWaitsOrGivesUp) {

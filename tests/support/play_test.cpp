@@ -14,7 +14,7 @@ namespace lumora {
 namespace {
 
 constexpr double kLongestBoot = 20;
-constexpr double kLoadingFade = 0.5;
+constexpr double kConsentFade = 0.25;  // What is left of it when the loading screen has gone.
 constexpr double kScreenAnimation = 0.5;
 constexpr const char* kClockFile = "clock-at-quit";
 
@@ -50,7 +50,7 @@ void PlayTest::Launch(const std::function<void()>& editSave) {
   if (!driver->WaitUntil([this] { return State()["loaded"].AsBool(); }, kLongestBoot)) {
     throw Fault("the game did not load");
   }
-  Wait(kLoadingFade);
+  Wait(kConsentFade);
 }
 
 void PlayTest::Quit() {

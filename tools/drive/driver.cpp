@@ -2,6 +2,8 @@
 
 #include <map>
 
+#include "core/boot/loading_control.h"
+#include "core/game_manager_conrol.h"
 #include "drive/stopwatch.h"
 #include "engine/base/clock.h"
 #include "engine/base/date_time.h"
@@ -13,7 +15,8 @@
 namespace lumora {
 namespace {
 
-// An hour of frames; a script that never asks for figures must not grow without bound.
+// An hour of frames; a script that never asks for figures must not grow without bound. Beyond it,
+// only a new worst frame is kept.
 constexpr size_t kMostSamples = 30 * 3600;
 
 std::map<std::string, Driver::Command>& Commands() {
@@ -24,7 +27,9 @@ std::map<std::string, Driver::Command>& Commands() {
 void Measure(std::vector<double>& samples, const std::function<void()>& work) {
   const Stopwatch stopwatch;
   work();
-  if (samples.size() < kMostSamples) samples.push_back(stopwatch.ElapsedMs());
+  const double spent = stopwatch.ElapsedMs();
+  if (samples.size() < kMostSamples) return samples.push_back(spent);
+  samples.back() = std::max(samples.back(), spent);
 }
 
 int64_t WallTicksAt(const std::string& now) {
@@ -69,6 +74,12 @@ bool Driver::Register(const char* name, Command command) {
   return Commands().emplace(name, command).second;
 }
 
+// There is no loading screen when the script starts in the scene "Game".
+bool Driver::GameLoaded() {
+  const LoadingControl* loading = LoadingControl::Instance;
+  return GameManagerConrol::LoadComplete && (!loading || loading->_loadingComplete);
+}
+
 Driver::Driver(const DriverOptions& options)
     : clock_(std::make_shared<VirtualClock>(WallTicksAt(options.now))) {
   Clock::Install(clock_);
@@ -100,6 +111,7 @@ Json Driver::Execute(std::string_view line) {
 void Driver::Step() {
   Skip(kFrameSeconds);
   if (Lifecycle::paused() || Lifecycle::quitRequested()) return;
+  ++costs.frames;
   Measure(costs.updateMs, [this] { application_->Frame(std::exchange(unplayedSeconds_, 0)); });
   if (drawEveryFrame) Measure(costs.drawMs, [this] { Draw(); });
 }

@@ -46,7 +46,11 @@ class Driver {
   using Command = Json (*)(Driver&, Arguments&);
   static bool Register(const char* name, Command command);
 
+  // Loaded, and no longer under the loading screen.
+  static bool GameLoaded();
+
   struct FrameCosts {
+    int64_t frames = 0;
     std::vector<double> updateMs, drawMs;
     int triangles = 0, drawCalls = 0;
   };

@@ -84,8 +84,9 @@ void LoadingControl::FinishLoading() {
 }
 
 void LoadingControl::UpdateTip() {
-  const int index = Random::Range(0, GameDesign::Instance()._FileLumora_Overall._SheetTip.totalData);
-  const std::string tip = LocalizedResourcesManager::Instance().GetLocalizedHintText(index + 1);
+  const int index =
+      Random::Range(0, GameDesign::Instance()._FileLumora_Overall._SheetTip.totalData);
+  const std::string tip = LocalizedResourcesManager::Instance().GetLocalizedHintText(index);
   if (tip.find("SPLASH_TXT_HINT") == tip.npos) _strTip->text = tip;
   _tipBox->object()->SetActive(true);
   tween::Fade(_tipBox, 1, kTipFadeSeconds).RealTime();

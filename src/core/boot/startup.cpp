@@ -68,6 +68,8 @@ class Startup : public Behaviour {
       }
       co_await NextFrame();
     }
+    // A scene that had loaded would have replaced this object.
+    loading->ShowFailure("Cannot load the scene \"Game\"");
   }
 
   // Without the tables the save would be "repaired" against nothing, so the boot ends there.

@@ -19,6 +19,9 @@ constexpr double kRestoredCoins = 2000;
 constexpr double kRestoredStars = 15;
 constexpr int kHighestQualitySetting = 5;
 constexpr int kHighestTempProp = 3;
+// Far beyond what play can reach, with room left to add to it.
+constexpr int kHighestCount = 1'000'000'000;
+constexpr float kStrongestPetSkill = 100;
 
 // Each of the three returns whether it had to change the value.
 bool Mend(int& value, int lowest, int highest, int fallback) {
@@ -39,6 +42,8 @@ bool MendRow(int& index, const design::ClassSheet& sheet) {
   return Mend(index, -1, sheet.totalData - 1, -1);
 }
 
+int InRange(int count) { return std::clamp(count, 0, kHighestCount); }
+
 const auto& CharacterRows() { return GameDesign::Instance()._FileLumora_Character._SheetCharacter; }
 
 void MendLooks(int& effect, int& trail) {
@@ -49,6 +54,7 @@ void MendLooks(int& effect, int& trail) {
 void MendCharacter(Character& character) {
   Mend(character.state);
   Mend(character.status);
+  character.currentShard = InRange(character.currentShard);
   Mend(character.indexSkin, 0, DesignSkinCount(character.index) - 1, 0);
   for (SaveGame::SkinCharacter& skin : character.ListSkin) Mend(skin.state);
   MendLooks(character.effectId, character.traceId);
@@ -96,6 +102,9 @@ void MendPets(Record& record) {
   int& index = record.indexPetChossing;
   Mend(index, -1, std::ssize(pets) - 1, noneMarked ? -1 : marked - pets.begin());
   if (noneMarked && index >= 0) pets[index]._state = PetState::chossing;
+  for (float& strength : record.PetSkillValue) {
+    if (strength < 0 || strength > kStrongestPetSkill) strength = 0;
+  }
 }
 
 void MendShards(std::optional<std::vector<SaveGame::ShardSpawn>>& shards) {
@@ -179,11 +188,34 @@ void MendCalendar(Record& record) {
     const bool hasRow = design._FileLumoran_Quest_new._SheetQuest.Has(quest._indexInList);
     if (Mend(quest._currentQuest) || !hasRow) quest = {};
     Mend(quest._currentState, SaveGame::QuestNew::QuestState::_Unfinish);
+    quest._currentProgressNum = InRange(quest._currentProgressNum);
+    Mend(quest._currentProgressNeed, 1, kHighestCount, 1);
   }
 
   const int weeks = design._FileLumora_WeeklyTreasureHunt._SheetEvent_Line.totalData;
   const int firstWeek = record._specialEvent.unlocked ? 0 : -1;
   Mend(record._specialEvent.Week, firstWeek, weeks - 1, firstWeek);
+}
+
+void MendStocks(Record& record) {
+  if (record.currentCoin() < 0) record.SetCurrentCoin(kRestoredCoins);
+  if (record._star() < 0) record.SetStar(kRestoredStars);
+  for (int* count : {&record._numSand, &record._numLeaf, &record._numSnow, &record._numMineral,
+                     &record._numFeather, &record._numFlame, &record._numKey, &record._keyCount,
+                     &record._numHeadStart, &record._numDoubleScore, &record._equipmentLevelValue,
+                     &record.TreatureBoxCoolDownMin}) {
+    *count = InRange(*count);
+  }
+  record.SetNumTimeShift(InRange(record.NumTimeShift()));
+  record.SetNumInvincible(InRange(record.NumInvincible()));
+  record.SetNumActiveCoin(InRange(record.NumActiveCoin()));
+}
+
+void MendStamina(Record& record) {
+  const Record fresh;
+  record.SetLabourNum(InRange(record.LabourNum()));
+  Mend(record.LabourLimitNum, 1, kHighestCount, fresh.LabourLimitNum);
+  Mend(record.regainLabourLeap, 1, kHighestCount, fresh.regainLabourLeap);
 }
 
 }  // namespace
@@ -196,10 +228,9 @@ void SaveGame::SynDataSaveFromDesign() {
   MendCollection(*this, record);
   MendLevels(record);
   MendCalendar(record);
+  MendStocks(record);
+  MendStamina(record);
 
-  if (record.currentCoin() < 0) record.SetCurrentCoin(kRestoredCoins);
-  if (record._star() < 0) record.SetStar(kRestoredStars);
-  if (record.regainLabourLeap <= 0) record.regainLabourLeap = Record().regainLabourLeap;
   Mend(record.currentQualitySetting, -1, kHighestQualitySetting, -1);
   Mend(record.StateTutorial);
   std::erase_if(record.tutorialCompleteData,

@@ -3,6 +3,7 @@
 #include <GLES3/gl3.h>
 #include <SDL.h>
 
+#include <cstdlib>
 #include <utility>
 
 #include "engine/base/files.h"
@@ -66,6 +67,19 @@ void MakeOffscreenContext() {
   MakeContext("", {16, 16}, SDL_WINDOW_HIDDEN);
 }
 
+// Wayland's library prints a complaint of its own when it is probed with no runtime folder set.
+// The stand-in must not stay set: the sound library would try to make that folder.
+bool StartVideo() {
+  constexpr char kRuntimeFolder[] = "XDG_RUNTIME_DIR";
+  const bool lacking = !std::getenv(kRuntimeFolder);
+  if (lacking) setenv(kRuntimeFolder, "/nonexistent", 0);
+  // X11's own way to a context ends the process when it finds no driver; this way reports it.
+  SDL_SetHint(SDL_HINT_VIDEO_X11_FORCE_EGL, "1");
+  const bool started = SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
+  if (lacking) unsetenv(kRuntimeFolder);
+  return started;
+}
+
 // With no display, SDL falls back on drivers that show nothing.
 bool ShowsNothing() {
   const std::string_view driver = SDL_GetCurrentVideoDriver();
@@ -77,9 +91,7 @@ int BarWidth() { return (state().drawable.x - Display::width()) / 2; }
 }  // namespace
 
 void Display::OpenWindow(const std::string& title, int width, int height) {
-  // Wayland's library prints a complaint of its own when it is probed outside a session.
-  SDL_setenv("XDG_RUNTIME_DIR", "/nonexistent", 0);
-  if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) Fail("Cannot open a window: there is no display");
+  if (!StartVideo()) Fail("Cannot open a window: there is no display");
   if (ShowsNothing()) throw Fault("Cannot open a window: there is no display");
   Vec2 size(width, height);
   if (SDL_Rect desktop; SDL_GetDisplayUsableBounds(0, &desktop) == 0 && desktop.h < height) {

@@ -11,10 +11,10 @@
 #include "data/save/player_record.h"
 #include "engine/ui/raw_image.h"
 #include "engine/ui/text.h"
+#include "meta/hunt/hunt_offer.h"
 #include "meta/hunt/weekly_prize.h"
 #include "screens/hud/ui_window_in_game.h"
 #include "services/notifications/notification_manager.h"
-#include "meta/hunt/hunt_offer.h"
 
 namespace lumora {
 namespace {
@@ -23,16 +23,6 @@ constexpr int kReminderHours = 4;
 constexpr int kReminderId = 20;
 
 bool IsFree() { return Player()._specialEvent.IsFree(); }
-
-void StartHunt(DataCenter::TypePlayEvent paidWith) {
-  DataCenter::Instance().typePlayEvent = paidWith;
-  Player()._specialEvent.PlayTH();
-  GameManagerConrol::Instance->StartGameTH();
-  UIManager& screens = UIManager::Instance();
-  screens.OpenWindow(UIWindowType::InGame, {UIWindowInGame::INGAME_WINDOW_TYPE::WEEKLY_GAME});
-  screens.CloseUIPanel(UIPanelType::Menu);
-  screens.OpenUIPanel(UIPanelType::CoinStar);
-}
 
 }  // namespace
 
@@ -76,6 +66,16 @@ void UIWindowTreatureHunt::RefreshValue() {
   for (char& letter : name->text) letter = char(std::toupper(static_cast<unsigned char>(letter)));
   HudCharacter3dModel& stage = *HudCharacter3dModel::_this;
   prize->isPet ? stage.InitPetModel(prize->index) : stage.InitModel(prize->index, 0);
+}
+
+void UIWindowTreatureHunt::StartHunt(DataCenter::TypePlayEvent paidWith) {
+  DataCenter::Instance().typePlayEvent = paidWith;
+  Player()._specialEvent.PlayTH();
+  GameManagerConrol::Instance->StartGameTH();
+  UIManager& screens = UIManager::Instance();
+  screens.OpenWindow(UIWindowType::InGame, {UIWindowInGame::INGAME_WINDOW_TYPE::WEEKLY_GAME});
+  screens.CloseUIPanel(UIPanelType::Menu);
+  screens.OpenUIPanel(UIPanelType::CoinStar);
 }
 
 void UIWindowTreatureHunt::OnButtonPlay() {

@@ -1,6 +1,8 @@
-// The way into the weekly treasure hunt: the week's prize, and a play that is free or costs a video.
+// The way into the weekly treasure hunt: the week's prize, and a play that is free or costs a
+// video.
 #pragma once
 
+#include "core/data_center.h"
 #include "meta/hub/preview_window.h"
 #include "screens/opening.h"
 
@@ -11,6 +13,8 @@ class Text;
 
 class UIWindowTreatureHunt : public PreviewWindow {
  public:
+  static void StartHunt(DataCenter::TypePlayEvent paidWith);
+
   void OnInit() override;
   void OnEnable(const UIParams& params) override;
   void OnDisable(const UIParams& params) override;

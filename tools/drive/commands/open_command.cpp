@@ -3,6 +3,7 @@
 #include "drive/driver.h"
 #include "engine/base/enum.h"
 #include "engine/base/log.h"
+#include "engine/base/node.h"
 
 namespace lumora {
 namespace {
@@ -10,7 +11,10 @@ namespace {
 Json OpenCommand(Driver&, Arguments& arguments) {
   const std::string name = arguments.Word();
   UIParams params;
-  while (!arguments.empty()) params.emplace_back(int(arguments.Number()));
+  while (!arguments.empty()) {
+    const std::string word = arguments.Word();
+    params.push_back(Node(word).IsNumber() ? std::any(Node(word).Int()) : std::any(word));
+  }
   if (const auto window = ParseEnum<UIWindowType>(name)) {
     UIManager::Instance().OpenWindow(*window, params);
   } else if (const auto panel = ParseEnum<UIPanelType>(name)) {

@@ -1,6 +1,5 @@
 // Where the game stands.
 #include "core/data_center.h"
-#include "core/game_manager_conrol.h"
 #include "core/ui/ui_manager.h"
 #include "data/save/player_record.h"
 #include "drive/driver.h"
@@ -25,7 +24,7 @@ Json StateCommand(Driver&, Arguments&) {
   const auto window = UIManager::Instance().ShownWindow();
   Json panels = Json::Array();
   for (const UIPanelType panel : UIManager::Instance().OpenPanels()) panels.Add(EnumName(panel));
-  const bool loaded = GameManagerConrol::LoadComplete;
+  const bool loaded = Driver::GameLoaded();
   return Json::Object({{"loaded", loaded},
                        {"window", window ? Json(EnumName(*window)) : Json()},
                        {"panels", panels},

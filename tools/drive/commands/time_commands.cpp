@@ -1,5 +1,6 @@
 // Letting time pass, and what the frames cost.
 #include "drive/driver.h"
+#include "engine/input/input.h"
 #include "engine/scene/lifecycle.h"
 
 namespace lumora {
@@ -16,6 +17,7 @@ Json SkipCommand(Driver& driver, Arguments& arguments) {
 }
 
 Json PauseCommand(Driver&, Arguments&) {
+  input::CancelAll();  // As when the window is minimised.
   Lifecycle::SetPaused(true);
   return {};
 }
@@ -35,7 +37,7 @@ Json Percentiles(std::vector<double> samples) {
 
 Json StatsCommand(Driver& driver, Arguments&) {
   const Driver::FrameCosts costs = std::exchange(driver.costs, {});
-  return Json::Object({{"frames", costs.updateMs.size()},
+  return Json::Object({{"frames", costs.frames},
                        {"updateMs", Percentiles(costs.updateMs)},
                        {"drawMs", Percentiles(costs.drawMs)},
                        {"triangles", costs.triangles},

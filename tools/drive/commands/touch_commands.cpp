@@ -27,19 +27,16 @@ void TapAt(Driver& driver, Vec2 point) {
   driver.Step();
 }
 
-bool PathEndsIn(const Object& object, const std::string& end) {
-  const std::string path = object.Path();
-  return path == end || path.ends_with(end.starts_with('/') ? end : "/" + end);
-}
-
-// Topmost first.
-std::vector<Object*> ShownObjectsAt(const std::string& path) {
-  std::vector<Object*> found;
+// Topmost first. Paths that end in whole names win over those that end in a part of one.
+std::vector<Object*> ShownObjectsAt(const std::string& end) {
+  std::vector<Object*> whole, partial;
   for (const ui::Shown& item : ui::CollectShown()) {
-    if (!PathEndsIn(*item.object, path) || std::ranges::count(found, item.object) > 0) continue;
-    found.insert(found.begin(), item.object);
+    const std::string path = "/" + item.object->Path();
+    if (!path.ends_with(end)) continue;
+    auto& found = end.starts_with('/') || path.ends_with("/" + end) ? whole : partial;
+    if (std::ranges::count(found, item.object) == 0) found.insert(found.begin(), item.object);
   }
-  return found;
+  return whole.empty() ? partial : whole;
 }
 
 Vec2 MiddleOf(const Object& object) {
@@ -105,12 +102,12 @@ Json UiCommand(Driver&, Arguments&) {
                        item.alpha * text->color.a >= kFaintestShown;
     const Rect bounds = item.ScreenBounds();
     const bool inView = bounds.Overlaps(item.clip);
-    if (!(reads || item.handler) || !inView || std::ranges::count(listed, item.object) > 0) continue;
+    if (!(reads || item.handler) || !inView || std::ranges::count(listed, item.object) > 0)
+      continue;
     listed.push_back(item.object);
     const glm::ivec2 corner = glm::round(Vec2(bounds.min.x, Display::height() - bounds.max.y));
     const glm::ivec2 size = glm::round(bounds.size());
-    const bool tappable = item.handler &&
-                          ui::PressTargetAt(bounds.center()) == item.object;
+    const bool tappable = item.handler && ui::PressTargetAt(bounds.center()) == item.object;
     items.Add(Json::Object({{"path", item.object->Path()},
                             {"text", text ? text->text : ""},
                             {"rect", Json::Array({corner.x, corner.y, size.x, size.y})},

@@ -63,6 +63,8 @@ class UIPanelDialog : public UIPanel {
   // A plain message. If it displaces another dialog, dismissing it leaves that one as its own exit
   // button would have, so that whoever waits for an answer gets one.
   static void Notice(std::string title, std::string body);
+  // With the boosts that have been switched on.
+  static void StartEndlessRun();
 
   void OnInit() override;
   void OnEnable(const UIParams& params) override;

@@ -68,6 +68,10 @@ void UIPanelDialog::OnClickBtnDoubleScore() { ToggleBoost(kDoubleScore); }
 
 void UIPanelDialog::OnClickBtnRun() {
   Close();
+  StartEndlessRun();
+}
+
+void UIPanelDialog::StartEndlessRun() {
   GameManagerConrol::Instance->StartGameEndless();
   GameManagerConrol::SpendChosenBoosts();
   UIManager::Instance().OpenWindow(UIWindowType::InGame,
