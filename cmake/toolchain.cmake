@@ -7,7 +7,7 @@ set(CMAKE_CXX_STANDARD_REQUIRED ON)
 set(CMAKE_CXX_EXTENSIONS OFF)
 
 # Contracted floating point would let one seed give different games on different processors.
-add_compile_options(-Wall -Wextra -Wno-missing-field-initializers -g1 -ffp-contract=off)
+add_compile_options(-Wall -Wextra -Wno-missing-field-initializers -Wno-subobject-linkage -g1 -ffp-contract=off)
 add_compile_definitions(GLM_FORCE_CTOR_INIT GLM_FORCE_LEFT_HANDED)
 
 if(LUMORA_SANITIZE)
@@ -34,6 +34,32 @@ set(COMMON_HEADERS
     <optional> <set> <span> <string> <string_view> <unordered_map> <variant> <vector> <any>
     <fmt/format.h> <glm/glm.hpp> <glm/gtc/quaternion.hpp>)
 
+# Most of a small file's compile time goes on the same standard templates, so neighbours in a folder
+# are compiled together. The price: names private to a file must differ within its folder.
+set(LUMORA_BATCH 6 CACHE STRING "How many source files of one folder are compiled together")
+
+function(lumora_batch list)
+  set(batches "")
+  foreach(source ${${list}})
+    cmake_path(RELATIVE_PATH source BASE_DIRECTORY ${PROJECT_SOURCE_DIR} OUTPUT_VARIABLE path)
+    cmake_path(GET path PARENT_PATH folder)
+    string(MAKE_C_IDENTIFIER ${folder} folder)
+    list(LENGTH files_of_${folder} count)
+    list(APPEND files_of_${folder} ${source})
+    math(EXPR number "${count} / ${LUMORA_BATCH}")
+    list(APPEND batches ${folder}_${number})
+    file(RELATIVE_PATH include ${PROJECT_BINARY_DIR}/batches ${source})
+    string(APPEND text_of_${folder}_${number} "#include \"${include}\"\n")
+  endforeach()
+  list(REMOVE_DUPLICATES batches)
+  set(files "")
+  foreach(batch ${batches})
+    list(APPEND files ${PROJECT_BINARY_DIR}/batches/${batch}.cpp)
+    file(CONFIGURE OUTPUT ${PROJECT_BINARY_DIR}/batches/${batch}.cpp CONTENT "${text_of_${batch}}")
+  endforeach()
+  set(${list} ${files} PARENT_SCOPE)
+endfunction()
+
 # lumora_part(NAME OPTIMISE level FOLDERS ... [EXCLUDE regex] [HEADERS precompiled ...])
 # An object library, because components and commands register themselves and nothing names them.
 function(lumora_part name)
@@ -43,9 +69,8 @@ function(lumora_part name)
   if(PART_EXCLUDE)
     list(FILTER sources EXCLUDE REGEX ${PART_EXCLUDE})
   endif()
-  if(NOT sources)
-    set(sources ${PROJECT_BINARY_DIR}/empty.cpp)
-    file(CONFIGURE OUTPUT ${sources} CONTENT "")
+  if(LUMORA_BATCH GREATER 1)
+    lumora_batch(sources)
   endif()
   if(LUMORA_SANITIZE AND PART_OPTIMISE EQUAL 2)
     set(PART_OPTIMISE 1)

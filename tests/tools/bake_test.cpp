@@ -33,8 +33,9 @@ TEST_F(SceneTest, AMistakeInATemplateNamesItsLine) {
 TEST(Bake, StopsAtAMisspeltFieldWithFileAndLine) {
   namespace fs = std::filesystem;
   const TempFolder temp;
-  fs::copy(LUMORA_SOURCE_FOLDER "/content", temp.path() / "content", fs::copy_options::recursive);
-  fs::create_directory_symlink(LUMORA_SOURCE_FOLDER "/tools", temp.path() / "tools");
+  const fs::path source = ProgramFolder() / LUMORA_SOURCE_FOLDER;
+  fs::copy(source / "content", temp.path() / "content", fs::copy_options::recursive);
+  fs::create_directory_symlink(source / "tools", temp.path() / "tools");
   fs::copy(ProgramFolder() / "resources", temp.path() / "out", fs::copy_options::recursive);
   WriteFile(temp.path() / "content/bad.yaml", "Template Bad:\n  BoxCollider:\n    sise: 2\n");
 
