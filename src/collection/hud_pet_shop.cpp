@@ -17,7 +17,7 @@ namespace {
 
 using PetState = SaveGame::Pets::enumPetState;
 
-constexpr float kLeaveSeconds = 0.5f;
+constexpr float kCardLeaveSeconds = 0.5f;
 constexpr float kEntryDelay = 0.1f;
 constexpr float kPlayInDistance = 200, kPlayOutDistance = 300;
 
@@ -122,8 +122,8 @@ Routine HudPetShop::DestoryOldChar() {
   if (!card) co_return;
   _isPlayEffect = true;
   card->ShowModel(false);
-  card->Leave(kLeaveSeconds);
-  co_await RealSeconds(kLeaveSeconds);
+  card->Leave(kCardLeaveSeconds);
+  co_await RealSeconds(kCardLeaveSeconds);
   card->object()->SetActive(false);
   _isPlayEffect = false;
 }

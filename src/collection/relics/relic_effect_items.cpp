@@ -11,7 +11,7 @@ namespace lumora {
 namespace {
 
 constexpr double kShownSeconds = 2;
-constexpr float kPulseStep = 0.01f, kPulseFloor = 0.5f;
+constexpr float kItemPulseStep = 0.01f, kItemPulseFloor = 0.5f;
 
 }  // namespace
 
@@ -38,7 +38,7 @@ void RelicEffectItems::UpdateEffcet() {
       if (notice_fade::In(_alpha->alpha)) _state = State::Shown;
       break;
     case State::Shown:
-      notice_fade::Pulse(_alpha->alpha, falling_, kPulseStep, kPulseFloor);
+      notice_fade::Pulse(_alpha->alpha, falling_, kItemPulseStep, kItemPulseFloor);
       if ((NetTime::Now() - timeWaite).TotalSeconds() > kShownSeconds) _state = State::FadingOut;
       break;
     case State::FadingOut:

@@ -32,7 +32,6 @@ const Color kShownSkinButton{0.7f, 0.7f, 0.7f, 0.4f}, kOtherSkinButton{0, 0, 0, 
 
 const auto& Design() { return GameDesign::Instance()._FileLumora_Character; }
 const SaveGame::CharacterShop& Record(int index) { return Player().listCharacterShop.at(index); }
-const LocalizedResourcesManager& Strings() { return LocalizedResourcesManager::Instance(); }
 
 bool IsSpecial(int index) {
   return std::ranges::count(kNotForSale, Design()._SheetCharacter[index].name) > 0;
@@ -73,7 +72,7 @@ void CharacterShopInterface::Awake() {
 }
 
 void CharacterShopInterface::LoadInfo(int indexChar, int skin, bool loadModel) {
-  _strName->text = Strings().GetCharacterName(indexChar);
+  _strName->text = LocalizedResourcesManager::Instance().GetCharacterName(indexChar);
   currentIndex = indexChar;
   if (loadModel) HudCharacter3dModel::_this->InitModel(indexChar, skin);
   SetRelicInfo(indexChar);
@@ -92,7 +91,8 @@ void CharacterShopInterface::LoadSkinInfo(int index, int skin) {
   SetShown(needsCharacter, {_strUnlock});
   if (needsCharacter) {
     _strUnlock->text =
-        Format(Strings().GetText(UI_TextKey::UI_DANCERS_NEED_UNLOCK), _strName->text);
+        Format(LocalizedResourcesManager::Instance().GetText(UI_TextKey::UI_DANCERS_NEED_UNLOCK),
+               _strName->text);
     return ShowAction(false, false);
   }
   const bool chosen = character.state == CharacterState::chossing;
@@ -121,8 +121,8 @@ void CharacterShopInterface::ShowOwnedSkin() {
     return ShowStatus("工作中", kOwnedFontSize);
   }
   const bool worn = Record(charID).ListSkin[skinID].state == SkinState::chossing;
-  ShowStatus(Strings().GetText(worn ? UI_TextKey::UI_DANCERS_BUTTON_PLAYING
-                                    : UI_TextKey::UI_DANCERS_BUTTON_PLAY),
+  ShowStatus(LocalizedResourcesManager::Instance().GetText(
+                 worn ? UI_TextKey::UI_DANCERS_BUTTON_PLAYING : UI_TextKey::UI_DANCERS_BUTTON_PLAY),
              kOwnedFontSize);
 }
 
@@ -136,17 +136,22 @@ void CharacterShopInterface::ShowLockedSkin() {
     SetShown(true, {_strPurchase, _iconPrice, _strPrice});
     SetShown(false, {_strInfoA});
   } else if (MissingShards(charID) < 1) {
-    ShowStatus(Strings().GetText(UI_TextKey::UI_DANCERS_BUTTON_UNLOCK_CHARACTER), kLockedFontSize);
+    ShowStatus(LocalizedResourcesManager::Instance().GetText(
+                   UI_TextKey::UI_DANCERS_BUTTON_UNLOCK_CHARACTER),
+               kLockedFontSize);
   } else {
     ReloadCharShopInterface(charID);
-    ShowStatus(Strings().GetText(UI_TextKey::UI_DANCERS_BUTTON_BUY_SHARD), kLockedFontSize);
+    ShowStatus(
+        LocalizedResourcesManager::Instance().GetText(UI_TextKey::UI_DANCERS_BUTTON_BUY_SHARD),
+        kLockedFontSize);
   }
 }
 
 void CharacterShopInterface::ReloadCharShopInterface(int index) {
   SetShown(!IsSpecial(currentIndex), {_shardDescp});
   _shardDescp->text =
-      Format(Strings().GetText(UI_TextKey::UI_DANCERS_COLLECT_MORE), MissingShards(index));
+      Format(LocalizedResourcesManager::Instance().GetText(UI_TextKey::UI_DANCERS_COLLECT_MORE),
+             MissingShards(index));
 }
 
 void CharacterShopInterface::ShowStatus(std::string text, float fontSize) {
@@ -171,9 +176,11 @@ void CharacterShopInterface::SetRelicInfo(int indexChar) {
   RelickInfoBG->color.a = kRarityAlpha;
   _nameReli->sprite = look._name;
   _nameReli->SetNativeSize();
-  NameTitle->text = Format(Strings().GetRelicQuest(indexChar), FormatNumber(row.value, "n0"),
-                           Strings().GetCharacterName(indexChar));
-  _strQuest->text = Format("获得：" + Strings().GetRelicDesc(indexChar), row.multiply_score);
+  NameTitle->text = Format(LocalizedResourcesManager::Instance().GetRelicQuest(indexChar),
+                           FormatNumber(row.value, "n0"),
+                           LocalizedResourcesManager::Instance().GetCharacterName(indexChar));
+  _strQuest->text = Format("获得：" + LocalizedResourcesManager::Instance().GetRelicDesc(indexChar),
+                           row.multiply_score);
   SetShown(true, {_strQuest});
 
   const bool active = SaveGame::_this->RelicIsActive(indexChar);

@@ -24,8 +24,7 @@ namespace {
 
 using SkinState = SaveGame::SkinCharacter::enumSkinState;
 
-SaveGame::CharacterShop& Record(int index) { return Player().listCharacterShop.at(index); }
-const LocalizedResourcesManager& Strings() { return LocalizedResourcesManager::Instance(); }
+SaveGame::CharacterShop& CharacterRecord(int index) { return Player().listCharacterShop.at(index); }
 
 void ReportGained(int character, int skin, std::string_view method) {
   ReportManager::Instance().GetRole(Format("{0}-{1}", character, skin), method);
@@ -73,7 +72,7 @@ void HudDancer::InitIn() {
   _currentIndex = GetIndexCharByDes(playing);
   if (first || _currentIndex == -1) return;
   InitNewCharWithTagChange(playing);
-  ChangeCharacterAndSkin(playing, Record(playing).indexSkin, true);
+  ChangeCharacterAndSkin(playing, CharacterRecord(playing).indexSkin, true);
 }
 
 void HudDancer::LoadSpriteBG() {
@@ -81,7 +80,7 @@ void HudDancer::LoadSpriteBG() {
     _dictCharacterBGSprites[sprite->name] = sprite;
   for (int index = 0; index < std::ssize(Player().listCharacterShop); ++index) {
     ListSprite& portraits = _listSpriteCharAvatar.emplace_back();
-    for (int skin = 0; skin < std::ssize(Record(index).ListSkin); ++skin) {
+    for (int skin = 0; skin < std::ssize(CharacterRecord(index).ListSkin); ++skin) {
       portraits._sprite.push_back(GetSpriteAvatar(ConfigUtil::GetNameAvatar(index, skin)));
     }
   }
@@ -97,8 +96,8 @@ void HudDancer::InitShop() {
   _listCharacter = {_item, Instantiate(_item, object())};
   _listCharacter.back()->object()->SetActive(false);
   _item->object()->SetAsLastSibling();
-  _item->LoadInfo(playing, Record(playing).indexSkin, true);
-  ChangeCharacterAndSkin(playing, Record(playing).indexSkin, true);
+  _item->LoadInfo(playing, CharacterRecord(playing).indexSkin, true);
+  ChangeCharacterAndSkin(playing, CharacterRecord(playing).indexSkin, true);
   _modelRelic->object()->SetAsLastSibling();
 }
 
@@ -126,23 +125,25 @@ void HudDancer::OnClickButtonBuy() {
   log::Info("dancer shop: buy");
   const int character = GetIndexCharByShop();
   if (_isPlayEffect || _isChangeAvatar || character == -1) return;
-  if (Record(character).ListSkin.at(_skinChoose).state != SkinState::isLock) return;
+  if (CharacterRecord(character).ListSkin.at(_skinChoose).state != SkinState::isLock) return;
   if (_skinChoose > 0) return OfferSkin(character, _skinChoose);
   const auto& shards = GameDesign::Instance()._FileLumora_Character._SheetCharacter_shard;
-  if (Record(character).currentShard < shards[character].shard) return OfferShards(character);
+  if (CharacterRecord(character).currentShard < shards[character].shard)
+    return OfferShards(character);
   UnlockCharacterNow();
 }
 
 void HudDancer::OfferSkin(int character, int skin) {
-  if (!Record(character).IsOwned()) return;
+  if (!CharacterRecord(character).IsOwned()) return;
   if (Player()._star() < _price) {
     return UIPanelDialog::Offer("获取更多星星吧", UIPanelDialog::TypePromotion::Star);
   }
-  const std::string name = Strings().GetCharacterName(character);
+  const std::string name = LocalizedResourcesManager::Instance().GetCharacterName(character);
   UIPanelDialog::Open({
-      .title = Format(Strings().GetText(UI_TextKey::POPUP_UNLOCK_NAME), name),
-      .body =
-          Format(Strings().GetText(UI_TextKey::POPUP_UNLOCK_TXT), name, FormatNumber(_price, "n0")),
+      .title = Format(LocalizedResourcesManager::Instance().GetText(UI_TextKey::POPUP_UNLOCK_NAME),
+                      name),
+      .body = Format(LocalizedResourcesManager::Instance().GetText(UI_TextKey::POPUP_UNLOCK_TXT),
+                     name, FormatNumber(_price, "n0")),
       .confirm =
           [screen = Ref(this), character, skin] {
             if (screen) screen->BuySkin(character, skin);
@@ -166,10 +167,11 @@ void HudDancer::OfferShards(int character) {
       card->LoadInfo(screen->GetIndexCharByShop(), screen->_skinChoose, false);
     }
   };
-  UIPanelDialog::Open({.title = "购买碎片：" + Strings().GetCharacterName(character),
-                       .typeDialog = UIPanelDialog::TypeDialog::ShardCharacter,
-                       .charIndex = character,
-                       .confirm = redraw});
+  UIPanelDialog::Open(
+      {.title = "购买碎片：" + LocalizedResourcesManager::Instance().GetCharacterName(character),
+       .typeDialog = UIPanelDialog::TypeDialog::ShardCharacter,
+       .charIndex = character,
+       .confirm = redraw});
 }
 
 void HudDancer::UnlockCharacterNow() {

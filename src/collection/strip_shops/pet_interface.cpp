@@ -21,7 +21,6 @@ using PetState = SaveGame::Pets::enumPetState;
 enum Skill { kCoin, kStar, kLure };
 
 const auto& Design() { return GameDesign::Instance()._FileLumora_Pets; }
-const LocalizedResourcesManager& Strings() { return LocalizedResourcesManager::Instance(); }
 
 std::string Factor(const design::PetLevelRow& row) { return Format("1.{0:n0}", row.value); }
 
@@ -39,8 +38,8 @@ void PetInterface::Describe(Fields& f) {
 }
 
 void PetInterface::LoadInfo(int index, int slot, bool loadModel) {
-  _strName->text = Strings().GetPetName(index);
-  _strDecrip->text = Strings().GetPetDesc(index);
+  _strName->text = LocalizedResourcesManager::Instance().GetPetName(index);
+  _strDecrip->text = LocalizedResourcesManager::Instance().GetPetDesc(index);
   if (loadModel) HudCharacter3dModel::_this->InitPetModel(index);
   LoadLevel(index, slot);
 }
@@ -70,8 +69,8 @@ void PetInterface::LoadLevel(int index, int /*slot*/) {
   const bool summoned = pet._state == PetState::chossing;
   _choosing->object()->SetActive(summoned);
   shop._buyPet->object()->SetActive(pet._state != PetState::notBough);
-  shop._strPrice->text =
-      Strings().GetText(summoned ? UI_TextKey::UI_FELIXS_UNSUMMON : UI_TextKey::UI_FELIXS_SUMMON);
+  shop._strPrice->text = LocalizedResourcesManager::Instance().GetText(
+      summoned ? UI_TextKey::UI_FELIXS_UNSUMMON : UI_TextKey::UI_FELIXS_SUMMON);
 }
 
 void PetInterface::UpdateSkillCoin(int index, int lvl) {

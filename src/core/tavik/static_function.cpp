@@ -7,7 +7,7 @@ namespace lumora {
 namespace {
 
 // Each curve is given by how it eases in. The other two forms are its mirror images.
-using Shape = float (*)(float);
+using Curve = float (*)(float);
 
 float Quad(float t) { return t * t; }
 float Cubic(float t) { return t * t * t; }
@@ -16,16 +16,16 @@ float Sine(float t) { return 1 - std::cos(t * kPi / 2); }
 float Expo(float t) { return std::exp2(10 * (t - 1)); }
 float Circ(float t) { return 1 - std::sqrt(1 - t * t); }
 
-// The ends are exact, although the exponential shape only comes close to them.
-float In(Shape shape, float a, float b, float t) {
-  return t <= 0 ? a : t >= 1 ? b : LerpUnclamped(a, b, shape(t));
+// The ends are exact, although the exponential curve only comes close to them.
+float In(Curve curve, float a, float b, float t) {
+  return t <= 0 ? a : t >= 1 ? b : LerpUnclamped(a, b, curve(t));
 }
 
-float Out(Shape shape, float a, float b, float t) { return In(shape, b, a, 1 - t); }
+float Out(Curve curve, float a, float b, float t) { return In(curve, b, a, 1 - t); }
 
-float InOut(Shape shape, float a, float b, float t) {
+float InOut(Curve curve, float a, float b, float t) {
   const float middle = (a + b) / 2;
-  return t < 0.5f ? In(shape, a, middle, 2 * t) : Out(shape, middle, b, 2 * t - 1);
+  return t < 0.5f ? In(curve, a, middle, 2 * t) : Out(curve, middle, b, 2 * t - 1);
 }
 
 }  // namespace

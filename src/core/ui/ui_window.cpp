@@ -29,7 +29,7 @@ void Slide(Owner owner, Ref<Object> root, float from, float to) {
   }).RealTime();
 }
 
-Tween Fade(Owner owner, Ref<CanvasGroup> group, float from, float to, float seconds) {
+Tween FadeGroup(Owner owner, Ref<CanvasGroup> group, float from, float to, float seconds) {
   group->alpha = from;
   const auto set = [group](float alpha) { group->alpha = alpha; };
   return tween::Value(owner, from, to, seconds, set, Ease::Linear).RealTime();
@@ -84,8 +84,8 @@ void UIWindow::AnimateIn() {
   const auto group = root->Get<CanvasGroup>();
   if (!group) return;
   group->blocksTouches = true;
-  Fade(animation_.get(), group, grows ? tuning.BeginAlpha : tuning.BeginSlidAlpha, 1,
-       grows ? tuning.inSeconds : tuning.SlidInSec)
+  FadeGroup(animation_.get(), group, grows ? tuning.BeginAlpha : tuning.BeginSlidAlpha, 1,
+            grows ? tuning.inSeconds : tuning.SlidInSec)
       .OnComplete([this] { OnAnimInEnd(); });
 }
 
@@ -108,7 +108,7 @@ void UIWindow::AnimateOut() {
   const auto group = rootGameObject->Get<CanvasGroup>();
   if (!group) return FinishPendingClose();
   group->blocksTouches = false;  // A second tap must not repeat what closed the screen.
-  Fade(animation_.get(), group, 1, tuning.EndAlpha, tuning.outSeconds).OnComplete([this] {
+  FadeGroup(animation_.get(), group, 1, tuning.EndAlpha, tuning.outSeconds).OnComplete([this] {
     FinishPendingClose();
   });
 }

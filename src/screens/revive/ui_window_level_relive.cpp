@@ -2,8 +2,8 @@
 
 #include "core/data_center.h"
 #include "core/ui/cool_down_button.h"
-#include "core/ui/ui_manager.h"
 #include "core/ui/dialog/ui_panel_dialog.h"
+#include "core/ui/ui_manager.h"
 #include "data/config/config_const.h"
 #include "engine/base/format.h"
 #include "engine/ui/text.h"
@@ -26,7 +26,7 @@ void ReportChoseToGoOn(bool skippedRoad) {
   ReportManager::Instance().Progress(CurrentLevelNumber(), 1, skippedRoad, 0);
 }
 
-void ReportRevive(std::string_view method, int stars = 0) {
+void ReportLevelRevive(std::string_view method, int stars = 0) {
   ReportManager::Instance().Revive(kLevelModeName, CurrentLevelNumber(), kLevelModeName, method,
                                    stars);
 }
@@ -92,7 +92,7 @@ void UIWindowLevelRelive::OnSkipRoadVideoClosed() {
   if (DataCenter::Instance().IsEnableSkipRoad) {
     CreditVideoRevive();
     ReportChoseToGoOn(true);
-    ReportRevive("广告");
+    ReportLevelRevive("广告");
   }
   ContinueRun(kHud);
 }
@@ -100,12 +100,12 @@ void UIWindowLevelRelive::OnSkipRoadVideoClosed() {
 void UIWindowLevelRelive::OnClickAdButton() {
   ReportChoseToGoOn(false);
   if (IsFree()) {
-    ReportRevive("前三关免费复活");
+    ReportLevelRevive("前三关免费复活");
     return ContinueRun(kHud);
   }
   kOffer.Accept({.onComplete = opening_.Tie([] {
                    CreditVideoRevive();
-                   ReportRevive("广告");
+                   ReportLevelRevive("广告");
                  }),
                  .onClose = opening_.Tie([] { ContinueRun(kHud); })});
 }
@@ -113,7 +113,7 @@ void UIWindowLevelRelive::OnClickAdButton() {
 void UIWindowLevelRelive::OnClickStarButton() {
   if (!HasStars()) return;
   ReportChoseToGoOn(false);
-  ReportRevive("星星", kStarPrice);
+  ReportLevelRevive("星星", kStarPrice);
   ContinueRun(kHud);
   PayStars();
 }
