@@ -7,7 +7,7 @@ namespace lumora {
 namespace {
 
 // Each curve is given by how it eases in. The other two forms are its mirror images.
-using Curve = float (*)(float);
+using EaseIn = float (*)(float);
 
 float Quad(float t) { return t * t; }
 float Cubic(float t) { return t * t * t; }
@@ -17,13 +17,13 @@ float Expo(float t) { return std::exp2(10 * (t - 1)); }
 float Circ(float t) { return 1 - std::sqrt(1 - t * t); }
 
 // The ends are exact, although the exponential curve only comes close to them.
-float In(Curve curve, float a, float b, float t) {
+float In(EaseIn curve, float a, float b, float t) {
   return t <= 0 ? a : t >= 1 ? b : LerpUnclamped(a, b, curve(t));
 }
 
-float Out(Curve curve, float a, float b, float t) { return In(curve, b, a, 1 - t); }
+float Out(EaseIn curve, float a, float b, float t) { return In(curve, b, a, 1 - t); }
 
-float InOut(Curve curve, float a, float b, float t) {
+float InOut(EaseIn curve, float a, float b, float t) {
   const float middle = (a + b) / 2;
   return t < 0.5f ? In(curve, a, middle, 2 * t) : Out(curve, middle, b, 2 * t - 1);
 }
