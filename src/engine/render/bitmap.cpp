@@ -30,6 +30,12 @@ std::string Bitmap::EncodePng() const {
   return bytes;
 }
 
+void Bitmap::Premultiply(std::span<uint8_t> pixels) {
+  for (size_t i = 0; i < pixels.size(); i += 4) {
+    for (size_t c = i; c < i + 3; ++c) pixels[c] = (pixels[c] * pixels[i + 3] + 127) / 255;
+  }
+}
+
 void Bitmap::Unpremultiply() {
   for (size_t i = 0; i < pixels.size(); i += 4) {
     const int alpha = std::max<int>(pixels[i + 3], 1);

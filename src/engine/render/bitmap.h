@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -19,6 +20,8 @@ struct Bitmap {
   static Bitmap DecodePng(std::string_view bytes);
   std::string EncodePng() const;
 
+  // Filtering straight colours would bleed those of transparent pixels into every edge.
+  static void Premultiply(std::span<uint8_t> pixels);
   // For pixels that came multiplied by their alpha.
   void Unpremultiply();
   // Copies `source` in with its top left at (x, y). It must fit.

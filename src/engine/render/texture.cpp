@@ -4,20 +4,11 @@
 #include <stb_image.h>
 
 #include "engine/render/gl/context.h"
+#include "engine/render/gl/program.h"
 #include "engine/render/gl/surface.h"
 #include "engine/resources/resources.h"
 
 namespace lumora {
-namespace {
-
-// Filtering straight colours would bleed those of transparent pixels into every edge.
-void Premultiply(std::span<uint8_t> pixels) {
-  for (size_t i = 0; i < pixels.size(); i += 4) {
-    for (size_t c = i; c < i + 3; ++c) pixels[c] = (pixels[c] * pixels[i + 3] + 127) / 255;
-  }
-}
-
-}  // namespace
 
 Texture::Texture(int width, int height, Format format)
     : width_(width), height_(height), format_(format), endStaleRow_(height) {
@@ -65,10 +56,19 @@ void Texture::Update(int x, int y, int width, int height, std::span<const uint8_
   for (int row = 0; row < height; ++row) {
     uint8_t* to = pixels_.data() + (size_t(y + row) * width_ + x) * pixelSize();
     std::copy_n(pixels.data() + row * rowSize, rowSize, to);
-    if (format_ == Format::Rgba) Premultiply({to, rowSize});
+    if (format_ == Format::Rgba) Bitmap::Premultiply({to, rowSize});
   }
   firstStaleRow_ = std::min(firstStaleRow_, y);
   endStaleRow_ = std::max(endStaleRow_, y + height);
+}
+
+void Texture::UploadNow(int x, int y, int width, int height, std::span<const uint8_t> pixels) {
+  LUMORA_ASSERT(x >= 0 && y >= 0 && x + width <= width_ && y + height <= height_);
+  LUMORA_ASSERT(pixels_.empty() && pixels.size() >= size_t(width) * height * pixelSize());
+  endStaleRow_ = 0;
+  glActiveTexture(GL_TEXTURE0 + gl::kMainUnit);
+  BindStorage();
+  glTexSubImage2D(GL_TEXTURE_2D, 0, x, y, width, height, layout(), GL_UNSIGNED_BYTE, pixels.data());
 }
 
 gl::Surface& Texture::surface() const {
@@ -93,33 +93,36 @@ void Texture::Bind(int unit) const {
   glBindTexture(GL_TEXTURE_2D, handle_);
 }
 
+unsigned Texture::layout() const { return format_ == Format::Alpha ? GL_RED : GL_RGBA; }
+
+void Texture::BindStorage() const {
+  if (handle_) return glBindTexture(GL_TEXTURE_2D, handle_);
+  handle_ = gl::MakeTexture();
+  // With the filter set first, the driver makes room for smaller copies only if there will be any.
+  if (mipmaps) glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_NEAREST);
+  glTexImage2D(GL_TEXTURE_2D, 0, format_ == Format::Alpha ? GL_R8 : GL_RGBA8, width_, height_, 0,
+               layout(), GL_UNSIGNED_BYTE, nullptr);
+  if (format_ == Format::Alpha) {
+    for (GLenum channel : {GL_TEXTURE_SWIZZLE_G, GL_TEXTURE_SWIZZLE_B, GL_TEXTURE_SWIZZLE_A}) {
+      glTexParameteri(GL_TEXTURE_2D, channel, GL_RED);
+    }
+  }
+  if (repeat) {
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_REPEAT);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_REPEAT);
+  }
+}
+
 void Texture::Upload() const {
   const bool baked = !png_.empty();
   if (baked) {
     pixels_ = Bitmap::DecodePng(png_).pixels;
-    Premultiply(pixels_);
+    Bitmap::Premultiply(pixels_);
   }
   pixels_.resize(size_t(width_) * height_ * pixelSize());
-
-  const GLenum layout = format_ == Format::Alpha ? GL_RED : GL_RGBA;
-  if (!handle_) {
-    handle_ = gl::MakeTexture();
-    glTexImage2D(GL_TEXTURE_2D, 0, format_ == Format::Alpha ? GL_R8 : GL_RGBA8, width_, height_, 0,
-                 layout, GL_UNSIGNED_BYTE, nullptr);
-    if (format_ == Format::Alpha) {
-      for (GLenum channel : {GL_TEXTURE_SWIZZLE_G, GL_TEXTURE_SWIZZLE_B, GL_TEXTURE_SWIZZLE_A}) {
-        glTexParameteri(GL_TEXTURE_2D, channel, GL_RED);
-      }
-    }
-    if (mipmaps) glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_NEAREST);
-    if (repeat) {
-      glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_REPEAT);
-      glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_REPEAT);
-    }
-  }
-  glBindTexture(GL_TEXTURE_2D, handle_);
+  BindStorage();
   glTexSubImage2D(GL_TEXTURE_2D, 0, 0, firstStaleRow_, width_, endStaleRow_ - firstStaleRow_,
-                  layout, GL_UNSIGNED_BYTE,
+                  layout(), GL_UNSIGNED_BYTE,
                   &pixels_[size_t(firstStaleRow_) * width_ * pixelSize()]);
   if (mipmaps) glGenerateMipmap(GL_TEXTURE_2D);
   firstStaleRow_ = height_;

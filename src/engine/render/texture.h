@@ -42,6 +42,9 @@ class Texture {
 
   // Replaces a rectangle, counted from the top left. RGBA pixels are not premultiplied.
   void Update(int x, int y, int width, int height, std::span<const uint8_t> pixels);
+  // The same in the course of drawing a frame, for premultiplied pixels. No copy is kept, and what
+  // has never been replaced is undefined.
+  void UploadNow(int x, int y, int width, int height, std::span<const uint8_t> pixels);
 
   // Set these before it is first drawn.
   bool mipmaps = false;
@@ -53,6 +56,8 @@ class Texture {
 
  private:
   int pixelSize() const { return format_ == Format::Alpha ? 1 : 4; }
+  unsigned layout() const;
+  void BindStorage() const;
   void Upload() const;
 
   int width_, height_;

@@ -5,6 +5,7 @@
 #include "engine/render/draw_list.h"
 #include "engine/ui/canvas_walk.h"
 #include "engine/ui/graphic.h"
+#include "engine/ui/sprite_sheet.h"
 
 namespace lumora::ui {
 namespace {
@@ -23,7 +24,8 @@ struct Batch {
 Batch& BatchFor(std::vector<Batch>& batches, const DrawState& state, const Rect& bounds) {
   for (auto batch = batches.rbegin(); batch != batches.rend(); ++batch) {
     if (batch->state == state) return *batch;
-    if (std::ranges::any_of(batch->covered, [&](const Rect& r) { return r.Overlaps(bounds); })) break;
+    if (std::ranges::any_of(batch->covered, [&](const Rect& r) { return r.Overlaps(bounds); }))
+      break;
   }
   return batches.emplace_back(state);
 }
@@ -55,7 +57,8 @@ void Place(const Shown& item, const DrawList& painted, std::vector<Batch>& batch
   if (!bounds.Overlaps(item.clip)) return;
 
   for (const DrawList::Command& command : painted.commands()) {
-    const auto indices = std::span(painted.indices()).subspan(command.firstIndex, command.indexCount);
+    const auto indices =
+        std::span(painted.indices()).subspan(command.firstIndex, command.indexCount);
     const auto [first, last] = std::ranges::minmax(indices);
     Batch& batch = BatchFor(batches, Inherit(command.state, item, bounds), bounds);
     for (uint32_t index : indices) batch.indices.push_back(batch.vertices.size() + index - first);
@@ -64,9 +67,7 @@ void Place(const Shown& item, const DrawList& painted, std::vector<Batch>& batch
   }
 }
 
-}  // namespace
-
-void PaintCanvases(DrawList& list) {
+std::vector<Batch> PaintShown() {
   std::vector<Batch> batches;
   DrawList painted;
   for (const Shown& item : CollectShown()) {
@@ -77,6 +78,14 @@ void PaintCanvases(DrawList& list) {
     item.graphic->onPainted(painted.vertices());
     Place(item, painted, batches);
   }
+  return batches;
+}
+
+}  // namespace
+
+void PaintCanvases(DrawList& list) {
+  std::vector<Batch> batches;
+  sprite_sheet::Paint([&] { batches = PaintShown(); });
   for (const Batch& batch : batches) list.Add(batch.state, batch.vertices, batch.indices);
 }
 

@@ -38,17 +38,23 @@ void Image::SetNativeSize() {
   if (sprite && rect) rect->SetSize(sprite->size);
 }
 
-void Image::Paint(DrawList& list, const Rect& rect, float) {
+void Image::Paint(DrawList& list, const Rect& rect, float pixelsPerUnit) {
   if (fillAmount <= 0 || color.a <= 0 || rect.empty()) return;
-  const DrawState state{.texture = sprite ? sprite->texture() : nullptr,
-                        .blend = additive ? Blend::Additive : Blend::Alpha};
+  DrawState state{.blend = additive ? Blend::Additive : Blend::Alpha};
   const Rect area = keepAspect && sprite ? FitAspect(rect, sprite->size) : rect;
+  const bool sliced = sprite && !cover && sprite->border != Vec4(0);
+  if (sprite) {
+    const Vec2 stretch = area.size() / sprite->size;
+    const float scale = sliced ? BorderScale(area) : std::max(stretch.x, stretch.y);
+    state.texture = sprite->Prepare(pixelsPerUnit * scale);
+  }
   if (cover && sprite) {
     const Rect shown = FitAspect({Vec2(0), sprite->size}, rect.size());
-    AddRect(list, state, rect, Part(uv(), {shown.min / sprite->size, shown.max / sprite->size}), color);
+    AddRect(list, state, rect, Part(uv(), {shown.min / sprite->size, shown.max / sprite->size}),
+            color);
   } else if (fillAmount < 1 && (fill == Fill::Clockwise || fill == Fill::CounterClockwise)) {
     PaintSector(list, state, area);
-  } else if (sprite && sprite->border != Vec4(0)) {
+  } else if (sliced) {
     PaintSliced(list, state, Part(area, FilledPart()));  // So a bar keeps both its round ends.
   } else {
     AddRect(list, state, Part(area, FilledPart()), Part(uv(), FilledPart()), color);
@@ -58,16 +64,19 @@ void Image::Paint(DrawList& list, const Rect& rect, float) {
 Rect Image::FilledPart() const {
   const float amount = Clamp01(fillAmount);
   switch (fill) {
-    case Fill::Left: return {{1 - amount, 0}, {1, 1}};
-    case Fill::Up: return {{0, 0}, {1, amount}};
-    case Fill::Down: return {{0, 1 - amount}, {1, 1}};
-    default: return {{0, 0}, {amount, 1}};
+    case Fill::Left:
+      return {{1 - amount, 0}, {1, 1}};
+    case Fill::Up:
+      return {{0, 0}, {1, amount}};
+    case Fill::Down:
+      return {{0, 1 - amount}, {1, 1}};
+    default:
+      return {{0, 0}, {amount, 1}};
   }
 }
 
-void Image::PaintSliced(DrawList& list, const DrawState& state, const Rect& rect) const {
-  const Vec2 low{sprite->border.x, sprite->border.w}, high{sprite->border.z, sprite->border.y};
-  const Vec2 both = low + high;
+float Image::BorderScale(const Rect& rect) const {
+  const Vec2 both{sprite->border.x + sprite->border.z, sprite->border.y + sprite->border.w};
   // Borders on one axis only are end caps, which grow with the other axis to keep their shape.
   float scale = borderScale;
   if (both.y == 0) scale = rect.size().y / sprite->size.y;
@@ -75,7 +84,12 @@ void Image::PaintSliced(DrawList& list, const DrawState& state, const Rect& rect
   for (int axis = 0; axis < 2; ++axis) {
     if (both[axis] > 0) scale = std::min(scale, rect.size()[axis] / both[axis]);
   }
+  return scale;
+}
 
+void Image::PaintSliced(DrawList& list, const DrawState& state, const Rect& rect) const {
+  const Vec2 low{sprite->border.x, sprite->border.w}, high{sprite->border.z, sprite->border.y};
+  const float scale = BorderScale(rect);
   const Vec2 at[] = {rect.min, rect.min + low * scale, rect.max - high * scale, rect.max};
   const Vec2 from[] = {sprite->uv.min, sprite->uv.At(low / sprite->size),
                        sprite->uv.At(1.f - high / sprite->size), sprite->uv.max};

@@ -21,7 +21,7 @@ class Image : public Graphic {
   Fill fill = Fill::Right;
   float fillAmount = 1;
   bool keepAspect = false;  // Shrinks one side, so that all of the sprite shows in its shape.
-  bool cover = false;  // Crops one side instead.
+  bool cover = false;       // Crops one side instead.
   float borderScale = 1;
   bool additive = false;
 
@@ -29,6 +29,7 @@ class Image : public Graphic {
   void OnLoaded() override;
 
  private:
+  float BorderScale(const Rect& rect) const;
   void PaintSliced(DrawList& list, const DrawState& state, const Rect& rect) const;
   void PaintSector(DrawList& list, const DrawState& state, const Rect& rect) const;
   Rect FilledPart() const;

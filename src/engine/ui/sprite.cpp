@@ -3,19 +3,13 @@
 #include "engine/render/texture.h"
 #include "engine/resources/resources.h"
 #include "engine/ui/graphic.h"
+#include "engine/ui/sprite_sheet.h"
 
 namespace lumora {
 namespace {
 
-struct Page {
-  static Asset<Page> Load(std::string_view path) {
-    const auto page = std::make_shared<Page>(Texture::FromPng(ReadResource(path, "png")));
-    page->texture->mipmaps = true;
-    return page;
-  }
-
-  Asset<Texture> texture;
-};
+// A halved picture serves until it would have to be enlarged by more than this.
+constexpr float kMostEnlargement = 1.3f;
 
 }  // namespace
 
@@ -30,13 +24,17 @@ Asset<Sprite> Sprite::FromTexture(Asset<Texture> texture) {
   const auto sprite = std::make_shared<Sprite>();
   sprite->size = Vec2(texture->width(), texture->height());
   sprite->uv = kWholeTexture;
-  sprite->texture_ = std::move(texture);
+  sprite->ownTexture_ = std::move(texture);
   return sprite;
 }
 
-const Texture* Sprite::texture() const {
-  if (!texture_) texture_ = RequireAsset<Page>(page_)->texture;
-  return texture_.get();
+const Texture* Sprite::Prepare(float pixelsPerUnit) {
+  if (ownTexture_) return ownTexture_.get();
+  const float spare = std::log2(kMostEnlargement * density_ / pixelsPerUnit);
+  const int halvings = spare > 0 ? std::min<float>(spare, sprite_sheet::kHalvings) : 0;
+  const sprite_sheet::Place place = sprite_sheet::Find(pixelsPath_, halvings);
+  uv = place.uv;
+  return place.texture;
 }
 
 Asset<SpriteAtlas> SpriteAtlas::Load(std::string_view path) {
@@ -44,12 +42,11 @@ Asset<SpriteAtlas> SpriteAtlas::Load(std::string_view path) {
   atlas->path_ = path;
   for (const Node& entry : ReadResourceNode(path, kKind)) {
     const auto sprite = std::make_shared<Sprite>();
-    const Vec4 uv = entry["uv"].ToVec4();
     sprite->name = entry.key();
     sprite->size = entry["size"].ToVec2();
     sprite->border = entry["border"].ToVec4();
-    sprite->uv = {{uv.x, uv.y}, {uv.z, uv.w}};
-    sprite->page_ = entry["page"].Text();
+    sprite->pixelsPath_ = entry["pixels"].Text();
+    sprite->density_ = entry["density"].Float();
     atlas->sprites_.emplace(sprite->name, sprite);
   }
   return atlas;

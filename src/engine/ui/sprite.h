@@ -1,4 +1,4 @@
-// Named pictures, packed into atlases by the bake.
+// Named pictures, gathered into atlases by the bake.
 #pragma once
 
 #include <map>
@@ -19,8 +19,8 @@ class Sprite {
   // All of a picture that is in no atlas.
   static Asset<Sprite> FromTexture(Asset<Texture> texture);
 
-  // Read from disk when first drawn.
-  const Texture* texture() const;
+  // Readies the picture for being drawn at that scale, in this frame, and sets `uv`.
+  const Texture* Prepare(float pixelsPerUnit);
 
   std::string name;
   Vec2 size{0};    // Native, in canvas units.
@@ -29,8 +29,9 @@ class Sprite {
 
  private:
   friend class SpriteAtlas;
-  std::string page_;
-  mutable Asset<Texture> texture_;
+  std::string pixelsPath_;
+  float density_ = 1;  // Pixels for each unit, at full size.
+  Asset<Texture> ownTexture_;
 };
 
 class SpriteAtlas {

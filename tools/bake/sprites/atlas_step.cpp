@@ -1,6 +1,7 @@
-// Packs the sprites into pages, and writes each atlas's table of names.
+// Writes each sprite's pixels in several sizes, and each atlas's table of names.
 #include <stb_image.h>
-#include <stb_rect_pack.h>
+#include <stb_image_resize.h>
+#include <zstd.h>
 
 #include <cstring>
 #include <map>
@@ -9,23 +10,14 @@
 #include "bake/sprites/svg_sheets.h"
 #include "engine/resources/resources.h"
 #include "engine/ui/sprite.h"
+#include "engine/ui/sprite_sheet.h"
 
 namespace lumora {
 namespace {
 
-constexpr int kPageSize = 2048;
-constexpr int kMargin = 4;  // Keeps neighbours apart in the smaller copies of a page.
+using sprite_sheet::kRim;
 
-struct Placed {
-  SpriteSource sprite;
-  glm::ivec2 corner;
-};
-
-struct Page {
-  std::string path;
-  glm::ivec2 size{0};
-  std::vector<Placed> sprites;
-};
+constexpr int kCompression = 3;
 
 using Tables = std::map<std::string, Node>;
 
@@ -49,68 +41,68 @@ SpriteSource ReadRendered(const Entry& entry) {
   return sprite;
 }
 
-// Moves as many of the sprites as fit onto a page.
-Page FillPage(std::string path, std::vector<SpriteSource>& sprites) {
-  std::vector<stbrp_rect> cells;
-  for (const SpriteSource& sprite : sprites) {
-    const glm::ivec2 cell = (sprite.pixels + 3 * kMargin - 1) / kMargin * kMargin;
-    cells.push_back({.w = cell.x, .h = cell.y});
-  }
-  stbrp_context packer;
-  std::vector<stbrp_node> scratch(kPageSize);
-  stbrp_init_target(&packer, kPageSize, kPageSize, scratch.data(), scratch.size());
-  stbrp_pack_rects(&packer, cells.data(), cells.size());
-
-  Page page{std::move(path)};
-  std::vector<SpriteSource> all = std::exchange(sprites, {});
-  for (size_t i = 0; i < all.size(); ++i) {
-    const stbrp_rect& cell = cells[i];
-    if (!cell.was_packed) {
-      sprites.push_back(std::move(all[i]));
-      continue;
-    }
-    page.sprites.push_back({std::move(all[i]), glm::ivec2(cell.x, cell.y) + kMargin});
-    page.size = glm::max(page.size, glm::ivec2(cell.x + cell.w, cell.y + cell.h));
-  }
-  if (page.sprites.empty())
-    sprites.front().place.Fail("too large for an atlas; lower data-density");
-  return page;
+Bitmap Shrunk(const Bitmap& full, int halvings) {
+  if (halvings == 0) return full;
+  const auto side = [&](int pixels) { return (pixels - 1) / (1 << halvings) + 1; };
+  Bitmap small = Bitmap::Blank(side(full.width), side(full.height));
+  stbir_resize_uint8_generic(full.pixels.data(), full.width, full.height, 0, small.pixels.data(),
+                             small.width, small.height, 0, 4, STBIR_ALPHA_CHANNEL_NONE, 0,
+                             STBIR_EDGE_CLAMP, STBIR_FILTER_BOX, STBIR_COLORSPACE_LINEAR, nullptr);
+  return small;
 }
 
-uint8_t* PixelAt(Bitmap& bitmap, glm::ivec2 at) {
-  return &bitmap.pixels[(at.y * bitmap.width + at.x) * 4];
-}
-
-Bitmap DrawPage(const Page& page) {
-  Bitmap sheet = Bitmap::Blank(page.size.x, page.size.y);
-  for (const auto& [sprite, corner] : page.sprites) {
-    Bitmap picture = Rasterise(sprite);
-    for (int y = -kMargin; y < picture.height + kMargin; ++y) {
-      for (int x = -kMargin; x < picture.width + kMargin; ++x) {
-        const glm::ivec2 at{x, y}, inside = glm::clamp(at, glm::ivec2(0), sprite.pixels - 1);
-        std::memcpy(PixelAt(sheet, corner + at), PixelAt(picture, inside), 4);
-      }
+Bitmap WithRim(const Bitmap& picture) {
+  Bitmap framed = Bitmap::Blank(picture.width + 2 * kRim, picture.height + 2 * kRim);
+  uint8_t* out = framed.pixels.data();
+  for (int y = -kRim; y < picture.height + kRim; ++y) {
+    const int row = std::clamp(y, 0, picture.height - 1) * picture.width;
+    for (int x = -kRim; x < picture.width + kRim; ++x, out += 4) {
+      std::memcpy(out, &picture.pixels[(row + std::clamp(x, 0, picture.width - 1)) * 4], 4);
     }
   }
-  return sheet;
+  return framed;
 }
 
-void List(const Page& page, const Placed& placed, Tables& tables) {
-  const SpriteSource& sprite = placed.sprite;
-  const Vec2 topLeft = Vec2(placed.corner) / Vec2(page.size);
-  const Vec2 bottomRight = Vec2(placed.corner + sprite.pixels) / Vec2(page.size);
+std::string Compressed(std::span<const uint8_t> bytes) {
+  std::string packed(ZSTD_compressBound(bytes.size()), 0);
+  packed.resize(
+      ZSTD_compress(packed.data(), packed.size(), bytes.data(), bytes.size(), kCompression));
+  return packed;
+}
+
+Node DrawEverySize(const SpriteSource& sprite) {
+  Bitmap full = Rasterise(sprite);
+  Bitmap::Premultiply(full.pixels);
+  Node pictures = Node::List();
+  for (int halvings = 0; halvings <= sprite_sheet::kHalvings; ++halvings) {
+    const Bitmap picture = WithRim(Shrunk(full, halvings));
+    pictures.Add(Node::Map({{"size", Node::List({picture.width, picture.height})},
+                            {"pixels", Compressed(picture.pixels)}}));
+  }
+  return pictures;
+}
+
+void WriteSprite(Bake& bake, const SpriteSource& sprite, Tables& tables) {
+  if (std::max(sprite.pixels.x, sprite.pixels.y) + 2 * kRim > sprite_sheet::kSize) {
+    sprite.place.Fail("too large for an atlas; lower data-density");
+  }
+  const std::string path = SpriteAtlas::kFolder + sprite.names.front();
   const Vec4 border = sprite.border;
-  const Node row =
-      Node::Map({{"page", page.path},
-                 {"uv", Node::List({topLeft.x, bottomRight.y, bottomRight.x, topLeft.y})},
-                 {"size", Node::List({sprite.size.x, sprite.size.y})},
-                 {"border", Node::List({border.x, border.y, border.z, border.w})}});
+  const Node row = Node::Map({{"pixels", path},
+                              {"density", sprite.pixels.x / sprite.size.x},
+                              {"size", Node::List({sprite.size.x, sprite.size.y})},
+                              {"border", Node::List({border.x, border.y, border.z, border.w})}});
   for (const std::string& fullName : sprite.names) {
     const auto [atlas, name] = SplitName(fullName, sprite.place);
     if (tables[atlas].Has(name))
       sprite.place.Fail(fmt::format("there is already a '{}'", fullName));
     tables[atlas].Set(name, row);
   }
+  const std::string inputs =
+      fmt::format("{} {} {}{}", sprite.pixels.x, sprite.pixels.y, sprite.svg, sprite.png);
+  bake.Job("sprite " + path, inputs, [&bake, path, sprite] {
+    bake.Write(path, sprite_sheet::kKind, DrawEverySize(sprite).Serialize(false));
+  });
 }
 
 // A sprite's picture as a texture of its own, for use in the 3D scene.
@@ -130,40 +122,21 @@ void WriteAsTexture(Bake& bake, const Entry& entry, const std::vector<SpriteSour
            });
 }
 
-void PackAtlases(Bake& bake) {
+void WriteAtlases(Bake& bake) {
   std::vector<SpriteSource> all = ReadSvgSheets(bake);
   for (const Entry* entry : bake.Entries("Sprite"))
     bake.Try([&] { all.push_back(ReadRendered(*entry)); });
   for (const Entry* entry : bake.Entries("SpriteTexture")) {
     bake.Try([&] { WriteAsTexture(bake, *entry, all); });
   }
-  std::map<std::string, std::vector<SpriteSource>> byAtlas;
-  for (SpriteSource& sprite : all) {
-    byAtlas[SplitName(sprite.names.front(), sprite.place).first].push_back(std::move(sprite));
-  }
-
   Tables tables;
-  for (auto& [atlas, sprites] : byAtlas) {
-    for (int number = 1; !sprites.empty(); ++number) {
-      const Page page =
-          FillPage(fmt::format("{}{}-{}", SpriteAtlas::kFolder, atlas, number), sprites);
-      std::string inputs;
-      for (const Placed& placed : page.sprites) {
-        bake.Try([&] { List(page, placed, tables); });
-        const SpriteSource& sprite = placed.sprite;
-        inputs += fmt::format("{} {} {} {} {}{}", placed.corner.x, placed.corner.y, sprite.pixels.x,
-                              sprite.pixels.y, sprite.svg, sprite.png);
-      }
-      bake.Job(page.path, inputs,
-               [&bake, page] { bake.Write(page.path, "png", DrawPage(page).EncodePng()); });
-    }
-  }
+  for (const SpriteSource& sprite : all) bake.Try([&] { WriteSprite(bake, sprite, tables); });
   for (const auto& [atlas, table] : tables) {
     bake.Write(SpriteAtlas::kFolder + atlas, SpriteAtlas::kKind, table.Serialize(false));
   }
 }
 
-LUMORA_BAKE_STEP(Pack, PackAtlases);
+LUMORA_BAKE_STEP(Pack, WriteAtlases);
 
 }  // namespace
 }  // namespace lumora

@@ -1,0 +1,87 @@
+#include "engine/ui/sprite_sheet.h"
+
+#include <stb_rect_pack.h>
+#include <zstd.h>
+
+#include <list>
+#include <unordered_map>
+
+#include "engine/base/log.h"
+#include "engine/render/texture.h"
+#include "engine/resources/resources.h"
+
+namespace lumora::sprite_sheet {
+namespace {
+
+class Page {
+ public:
+  Page() { Empty(); }
+
+  void Empty() { stbrp_init_target(&packer_, kSize, kSize, skyline_.data(), skyline_.size()); }
+
+  std::optional<Place> Add(const Node& picture) {
+    const glm::ivec2 size = picture["size"].ToVec2();
+    stbrp_rect cell{.w = size.x, .h = size.y};
+    if (!stbrp_pack_rects(&packer_, &cell, 1)) return std::nullopt;
+    // Asking the system for fresh memory would take longer than unpacking does.
+    static std::vector<uint8_t> pixels;
+    const size_t bytes = size_t(size.x) * size.y * 4;
+    if (pixels.size() < bytes) pixels.resize(bytes);
+    const auto& packed = picture["pixels"].Text();
+    if (ZSTD_decompress(pixels.data(), bytes, packed.data(), packed.size()) != bytes) {
+      throw Fault("a sprite's picture is damaged");
+    }
+    texture_.UploadNow(cell.x, cell.y, size.x, size.y, pixels);
+    const Vec2 low = Vec2(cell.x, cell.y) + float(kRim), high = low + Vec2(size - 2 * kRim);
+    return Place{&texture_,
+                 {Vec2(low.x, high.y) / float(kSize), Vec2(high.x, low.y) / float(kSize)}};
+  }
+
+ private:
+  Texture texture_{kSize, kSize};
+  stbrp_context packer_;
+  std::array<stbrp_node, kSize> skyline_;
+};
+
+struct Sheet {
+  std::list<Page> pages{1};  // More only if one frame has needed them.
+  std::unordered_map<std::string, std::array<Place, kHalvings + 1>> places;
+  bool mayGiveUp = false, full = false;
+};
+
+// Not freed at exit, when the graphics are gone.
+Sheet& TheSheet() {
+  static Sheet& sheet = *new Sheet;
+  return sheet;
+}
+
+Place Add(Sheet& sheet, const Node& picture) {
+  for (Page& page : sheet.pages) {
+    if (const std::optional<Place> place = page.Add(picture)) return *place;
+  }
+  if (!sheet.mayGiveUp) return sheet.pages.emplace_back().Add(picture).value();
+  sheet.full = true;
+  return {};
+}
+
+}  // namespace
+
+Place Find(const std::string& path, int halvings) {
+  Sheet& sheet = TheSheet();
+  Place& place = sheet.places[path].at(halvings);
+  if (!place.texture && !sheet.full) place = Add(sheet, ReadResourceNode(path, kKind)[halvings]);
+  return place;
+}
+
+void Paint(const std::function<void()>& paint) {
+  Sheet& sheet = TheSheet();
+  sheet.mayGiveUp = true;
+  paint();
+  sheet.mayGiveUp = false;
+  if (!std::exchange(sheet.full, false)) return;
+  sheet.places.clear();
+  for (Page& page : sheet.pages) page.Empty();
+  paint();
+}
+
+}  // namespace lumora::sprite_sheet

@@ -1,0 +1,36 @@
+// The texture that sprites are drawn from. A sprite is put on it when it is first shown, no larger
+// than it needs to be, so memory and waiting go with what is on the screen and not with the atlas.
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include "engine/ui/rect.h"
+
+namespace lumora {
+
+class Texture;
+
+namespace sprite_sheet {
+
+// A sprite's resource lists its picture at full size, at half of that, and so on. Each has a
+// `size`, its rim included, and `pixels`: premultiplied RGBA rows, compressed by Zstandard.
+inline constexpr char kKind[] = "SpritePixels";
+// Repeats the picture's edge, so that filtering takes in nothing of its neighbours.
+inline constexpr int kRim = 1;
+inline constexpr int kHalvings = 3;
+inline constexpr int kSize = 2048;
+
+struct Place {
+  const Texture* texture = nullptr;
+  Rect uv;
+};
+
+// Holds until the next Paint.
+Place Find(const std::string& path, int halvings);
+
+// Calls `paint`. If the sheet fills up meanwhile, empties it and calls `paint` once more.
+void Paint(const std::function<void()>& paint);
+
+}  // namespace sprite_sheet
+}  // namespace lumora
