@@ -3,11 +3,11 @@
 #include "engine/animation/animator.h"
 #include "engine/animation/motion_history.h"
 #include "engine/audio/audio.h"
+#include "engine/input/input.h"
 #include "engine/physics/physics_world.h"
 #include "engine/scene/behaviour.h"
 #include "engine/scene/scene.h"
 #include "engine/tween/tween.h"
-#include "engine/input/input.h"
 #include "engine/ui/pointer_dispatch.h"
 #include "engine/ui/ui.h"
 

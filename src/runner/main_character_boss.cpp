@@ -9,10 +9,10 @@
 #include "runner/main_character.h"
 #include "runner/test_input_click.h"
 #include "services/audio/character_sound_play.h"
-#include "track/weather/bad_weather_manager.h"
 #include "track/boss/boss_controller.h"
 #include "track/boss/weapon_rotate_around_and_attack.h"
 #include "track/roads/road_model.h"
+#include "track/weather/bad_weather_manager.h"
 
 namespace lumora {
 namespace {
@@ -32,7 +32,7 @@ const OrbitingWeapon kOrbitingWeapons[] = {
 void Launch(Object& weapon, float attackTime, const MainCharacter& runner) {
   const auto flight = weapon.At<WeaponRotateAroundAndAttack>("");
   flight->InitData(attackTime, runner._currentCharacterModel->object(),
-  runner.CurrentRoad->BossPosition);
+                   runner.CurrentRoad->BossPosition);
   flight->StartAnimation();
 }
 

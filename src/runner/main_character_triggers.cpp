@@ -20,7 +20,8 @@ namespace lumora {
 namespace {
 
 // In the order of the run's material counts.
-constexpr std::string_view kMaterialTags[] = {"Sand", "Snow", "Feather", "Leaf", "Flame", "Mineral"};
+constexpr std::string_view kMaterialTags[] = {"Sand", "Snow",  "Feather",
+                                              "Leaf", "Flame", "Mineral"};
 
 // Relics that add a coin and some score to each coin taken in the air, in one world.
 struct AirCoinRelic {

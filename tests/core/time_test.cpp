@@ -69,7 +69,9 @@ TEST_F(NetTimeTest, WithoutAnEndpointNothingIsAskedOrLogged) {
 
 TEST(TimeUtil, FindsTheComingWeekdayAndComparesWholeDates) {
   const DateTime wednesday = DateTime(2026, 3, 4, 15, 30, 20).AddMilliseconds(250);
-  const auto next = [&](DayOfWeek day) { return TimeUtil::GetNextWeekday(wednesday, day).ToString(); };
+  const auto next = [&](DayOfWeek day) {
+    return TimeUtil::GetNextWeekday(wednesday, day).ToString();
+  };
   EXPECT_EQ(next(DayOfWeek::Wednesday), "2026-03-04T00:00:00.25");
   EXPECT_EQ(next(DayOfWeek::Monday), "2026-03-09T00:00:00.25");
   EXPECT_TRUE(TimeUtil::JudgeSameDay(wednesday, {2026, 3, 4}));
@@ -82,9 +84,12 @@ TEST_F(TimeManagerTest, APauseHoldsOnlyScaledDelays) {
   std::string calls;
   TimeManager& host = TimeManager::Instance();
   Time::SetScale(0);
-  host.DelayedRunTimeCheck(TimeSpan::FromMilliseconds(600), [&] { calls += "scaled "; }, false);
-  host.DelayedRunTimeCheck(TimeSpan::FromSeconds(1), [&] { calls += "real "; }, true);
-  host.DelayedRunTimeCheck({}, [&] { calls += "now "; }, true);
+  host.DelayedRunTimeCheck(
+      TimeSpan::FromMilliseconds(600), [&] { calls += "scaled "; }, false);
+  host.DelayedRunTimeCheck(
+      TimeSpan::FromSeconds(1), [&] { calls += "real "; }, true);
+  host.DelayedRunTimeCheck(
+      {}, [&] { calls += "now "; }, true);
   host.StopAllCoroutines();
   EXPECT_EQ(calls, "");
   RunFor(2);

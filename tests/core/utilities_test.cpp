@@ -25,7 +25,8 @@ TEST_F(UtilitiesTest, SearchesPreferADirectChildThenTheFirstChildsTree) {
 }
 
 TEST_F(UtilitiesTest, APathCurveEndsInAStraightPiece) {
-  const auto path = Build("{position: [0, 5, 0], scale: 2, PathCurveHelper: {}}")->Get<PathCurveHelper>();
+  const auto path =
+      Build("{position: [0, 5, 0], scale: 2, PathCurveHelper: {}}")->Get<PathCurveHelper>();
   EXPECT_EQ(path->GetPoint(0.5f), Vec3(5, 5, 0));
   EXPECT_EQ(path->GetVelocity(0.5f), Vec3(6, 0, 0));
   EXPECT_EQ(path->GetPoint(5), Vec3(10, 5, 0));
@@ -35,12 +36,12 @@ TEST_F(UtilitiesTest, APathCurveEndsInAStraightPiece) {
 TEST(Easing, CurvesHaveTheirShapeAndExactEnds) {
   using namespace StaticFunction;
   const std::tuple<float (*)(float, float, float), float, float> curves[] = {
-      {EaseInQuad, 0.0625f, 0.5625f},         {EaseOutQuad, 0.4375f, 0.9375f},
-      {EaseInCubic, 0.0156f, 0.4219f},        {EaseInOutCubic, 0.0625f, 0.9375f},
-      {EaseOutQuint, 0.7627f, 0.9990f},       {EaseInSine, 0.0761f, 0.6173f},
-      {EaseOutSine, 0.3827f, 0.9239f},        {EaseInOutSine, 0.1464f, 0.8536f},
-      {EaseOutExpo, 0.8232f, 0.9945f},        {EaseInOutExpo, 0.0156f, 0.9844f},
-      {EaseInCirc, 0.0318f, 0.3386f},         {EaseUtil::EaseOutCubic, 0.5781f, 0.9844f},
+      {EaseInQuad, 0.0625f, 0.5625f},   {EaseOutQuad, 0.4375f, 0.9375f},
+      {EaseInCubic, 0.0156f, 0.4219f},  {EaseInOutCubic, 0.0625f, 0.9375f},
+      {EaseOutQuint, 0.7627f, 0.9990f}, {EaseInSine, 0.0761f, 0.6173f},
+      {EaseOutSine, 0.3827f, 0.9239f},  {EaseInOutSine, 0.1464f, 0.8536f},
+      {EaseOutExpo, 0.8232f, 0.9945f},  {EaseInOutExpo, 0.0156f, 0.9844f},
+      {EaseInCirc, 0.0318f, 0.3386f},   {EaseUtil::EaseOutCubic, 0.5781f, 0.9844f},
   };
   for (const auto& [ease, atQuarter, atThreeQuarters] : curves) {
     EXPECT_NEAR(ease(2, 3, 0.25f) - 2, atQuarter, 1e-4);

@@ -25,9 +25,12 @@ TEST_F(WidgetsTest, ClicksAreDebouncedOnRealTime) {
 
 TEST_F(WidgetsTest, FrameAnimationsTurnLoopAndStop) {
   const auto animation = Build(R"({Image: {}, Animation2DUI: {speed: 0.1, startIn: 0.05,
-    frames: [Common/coin, Common/star, Common/key]}})")->Get<Animation2DUI>();
-  const std::tuple<bool, bool, std::string> cases[] = {
-      {false, false, "12222222"}, {false, true, "12012012"}, {true, false, "12210000"}, {true, true, "12210012"}};
+    frames: [Common/coin, Common/star, Common/key]}})")
+                             ->Get<Animation2DUI>();
+  const std::tuple<bool, bool, std::string> cases[] = {{false, false, "12222222"},
+                                                       {false, true, "12012012"},
+                                                       {true, false, "12210000"},
+                                                       {true, true, "12210012"}};
   for (const auto& [reverse, loop, expected] : cases) {
     animation->Play(reverse, loop, /*restart=*/true);
     std::string shown;

@@ -201,7 +201,8 @@ TEST(InputTest, ChangesWithinOneFrameAreSeenOneAfterAnother) {
   input::Steer(SteerSide::Right);
   input::Steer(SteerSide::None);
   using enum TouchPhase;
-  for (const auto& [phase, left] : {std::pair{Began, true}, {Ended, true}, {Began, false}, {Ended, false}}) {
+  for (const auto& [phase, left] :
+       {std::pair{Began, true}, {Ended, true}, {Began, false}, {Ended, false}}) {
     input::BeginFrame();
     ASSERT_EQ(input::Touches().size(), 1);
     EXPECT_EQ(input::Touches()[0].phase, phase);

@@ -12,12 +12,17 @@ using enum TypeReward;
 using SmeltDrawsTest = SaveTest;
 
 TEST_F(SmeltDrawsTest, RollsFallIntoTheBandsOfTheirSheets) {
-  for (const auto& [roll, kind] : {std::pair{35, _CoinMagnet}, {36, _Slow}, {50, _Slow},
-                                   {70, _DoubleScore}, {90, _HeadStart}, {91, _Invincible}}) {
+  for (const auto& [roll, kind] : {std::pair{35, _CoinMagnet},
+                                   {36, _Slow},
+                                   {50, _Slow},
+                                   {70, _DoubleScore},
+                                   {90, _HeadStart},
+                                   {91, _Invincible}}) {
     EXPECT_EQ(smelt::GetPropKind(roll), kind) << roll;
   }
   // By the first character of each list. The epic band ends at 92 and does not include it.
-  for (const auto& [roll, first] : {std::pair{35, 1}, {36, 5}, {70, 5}, {71, 2}, {91, 2}, {92, 8}}) {
+  for (const auto& [roll, first] :
+       {std::pair{35, 1}, {36, 5}, {70, 5}, {71, 2}, {91, 2}, {92, 8}}) {
     EXPECT_EQ(smelt::GetCharList(roll).front(), first) << roll;
   }
   for (const auto& [roll, pet] :
@@ -33,7 +38,8 @@ TEST_F(SmeltDrawsTest, OwnedCharactersAndTheLastOfAListAreNeverDrawn) {
   characters[1].state = bough;
   characters[4].state = chossing;
   characters[6].state = employed;
-  characters[7].currentShard = GameDesign::Instance()._FileLumora_Character._SheetCharacter_shard[7].shard;
+  characters[7].currentShard =
+      GameDesign::Instance()._FileLumora_Character._SheetCharacter_shard[7].shard;
 
   Random::Seed(1);
   std::set<int> drawn;

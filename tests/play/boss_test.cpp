@@ -19,7 +19,9 @@ class BossTest : public ScreensTest {
   static Ref<BossController> boss() {
     return runner().CurrentRoad ? runner().CurrentRoad->BossController : nullptr;
   }
-  static bool BossIs(BossController::BOSS_STATE state) { return boss() && boss()->state() == state; }
+  static bool BossIs(BossController::BOSS_STATE state) {
+    return boss() && boss()->state() == state;
+  }
   static std::vector<Ref<Object>> ReleasedStones() {
     std::vector<Ref<Object>> stones;
     for (const auto& holder : runner().CurrentRoad->_ArrayBossAttackItem) {
@@ -123,7 +125,9 @@ TEST_F(BossTest, SurvivesDeathsBeforeAndDuringTheStones) {
 TEST_F(BossTest, RailsHoldARunnerWhoSteersOffAGate) {
   LaunchCleared(9);
   Start("level 10");
-  PlayUntil([] { return runner().CurrentRoad && runner().CurrentRoad->object()->name.starts_with("Gate"); });
+  PlayUntil([] {
+    return runner().CurrentRoad && runner().CurrentRoad->object()->name.starts_with("Gate");
+  });
   Do("hold left");
   Wait(3);
   EXPECT_FALSE(runner().IsDie());

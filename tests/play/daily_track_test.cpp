@@ -55,10 +55,13 @@ TEST_F(DailyTrackTest, AWeekIsClaimedByLocalDaysOverGapsAndAMonthsEnd) {
   using enum TypeReward;
   options.now = "2026-02-26T15:30:00Z";  // Half an hour before local midnight.
   LaunchCleared(5);
-  const std::tuple<int, TypeReward, const char*> days[] = {
-      {0, _Coin, "500"},    {kHour, _CoinMagnet, "3"}, {kDay, _Star, "5"},
-      {kDay, _Track, "步步生莲"}, {3 * kDay, _Coin, "800"},  {28 * kDay, _Slow, "2"},
-      {kDay, _UnlockChar, "麒麟儿"}};
+  const std::tuple<int, TypeReward, const char*> days[] = {{0, _Coin, "500"},
+                                                           {kHour, _CoinMagnet, "3"},
+                                                           {kDay, _Star, "5"},
+                                                           {kDay, _Track, "步步生莲"},
+                                                           {3 * kDay, _Coin, "800"},
+                                                           {28 * kDay, _Slow, "2"},
+                                                           {kDay, _UnlockChar, "麒麟儿"}};
   int day = 0;
   for (const auto& [gap, kind, value] : days) {
     const std::string cell = fmt::format("WeekOne/DAY_{}", ++day);
@@ -83,7 +86,8 @@ TEST_F(DailyTrackTest, TheHiddenMakeUpMovesTheTrackWhoseLastDayEndsIt) {
   LaunchCleared(5);
   track()._day = 21;
   OpenTrack();
-  const auto cells = FindObject("UI/Normal/DailyTaskView(Clone)")->GetAllInChildren<DayReward>(true);
+  const auto cells =
+      FindObject("UI/Normal/DailyTaskView(Clone)")->GetAllInChildren<DayReward>(true);
   ASSERT_EQ(cells.size(), 28u);
   cells.back()->object()->At("Resign")->SetActive(true);
   Watch("DAY_7/Resign");

@@ -120,7 +120,9 @@ TEST_F(DialogTest, NoMoreShardsAreSoldThanAreMissing) {
   Player().listCharacterShop[0].currentShard = row.shard - 2;
   Player().SetCurrentCoin(row.coin_per_shard * 3);
   Open(Kind::ShardCharacter);
-  for (const char* button : {"btnArrowLeft", "btnArrowRight", "btnArrowRight", "ShardCharacter/btBuy"}) Tap(button);
+  for (const char* button :
+       {"btnArrowLeft", "btnArrowRight", "btnArrowRight", "ShardCharacter/btBuy"})
+    Tap(button);
   EXPECT_EQ(Player().listCharacterShop[0].currentShard, row.shard);
   EXPECT_EQ(Player().currentCoin(), row.coin_per_shard);
   EXPECT_EQ(answers, "confirm ");
@@ -141,7 +143,8 @@ TEST_F(DialogTest, AnEndlessRunSpendsOnlyTheBoostsThatAreSwitchedOn) {
 }
 
 TEST_F(DialogTest, AStoryTakesATapForEachLine) {
-  UIManager::Instance().OpenUIPanel(UIPanelType::SimpleStory, {std::string("一"), std::string("二")});
+  UIManager::Instance().OpenUIPanel(UIPanelType::SimpleStory,
+                                    {std::string("一"), std::string("二")});
   Wait(0.5);
   for (const char* line : {"一", "二"}) {
     EXPECT_EQ(TextOf("Board/Info"), line);

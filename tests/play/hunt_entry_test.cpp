@@ -100,7 +100,8 @@ TEST_F(HuntEntryTest, TheCardCountsTheWeekDownAndLeadsToTheHunt) {
   ShownComponent<WeeklyEvent> card("Prefabs/UIWindow/TreatureHunter/WeeklyEvent");
   EXPECT_EQ(TextOf("Open/Name"), "获取空明大师");
   Skip(30);
-  for (const auto& [days, left] : {std::pair{0, "剩余4天结束"}, {4, "剩余3小时59分结束"}, {1, "剩余3小时59分结束"}}) {
+  for (const auto& [days, left] :
+       {std::pair{0, "剩余4天结束"}, {4, "剩余3小时59分结束"}, {1, "剩余3小时59分结束"}}) {
     Skip(days * kDay);
     card->Update();
     EXPECT_EQ(TextOf("Open/TimeEnd"), left);

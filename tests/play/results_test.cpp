@@ -1,11 +1,11 @@
 // What the windows at the end of a run pay, and that they pay it once.
 #include "core/ui/ui_manager.h"
+#include "data/design/game_design.h"
 #include "meta/rewards/open_box.h"
 #include "screens/results/ui_window_level_complete.h"
 #include "screens/results/ui_window_th_end.h"
 #include "support/screens_test.h"
 #include "track/segments/segment_manager.h"
-#include "data/design/game_design.h"
 
 namespace lumora {
 namespace {

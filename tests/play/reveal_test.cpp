@@ -9,9 +9,9 @@
 #include "engine/base/enum.h"
 #include "engine/base/files.h"
 #include "meta/rewards/open_box.h"
+#include "meta/rewards/pending_rewards.h"
 #include "runner/character_model.h"
 #include "support/screens_test.h"
-#include "meta/rewards/pending_rewards.h"
 
 namespace lumora {
 namespace {
@@ -161,7 +161,8 @@ TEST_F(RevealTest, APaidRewardIsNeverSavedWithoutBeingGranted) {
 TEST_F(RevealTest, GoingToTheBackgroundSavesWhatIsOwedAndPaysNoneOfItTwice) {
   LaunchPastTutorial([] { Player().SetCurrentCoin(0); });
   Open({.value = 100});
-  const auto handOver = pending_rewards::Owe([] { OpenBox::GetReward({.type = _Leaf, .value = 6}); });
+  const auto handOver =
+      pending_rewards::Owe([] { OpenBox::GetReward({.type = _Leaf, .value = 6}); });
   for (const char* command : {"pause", "resume", "pause", "resume"}) Do(command);
   const Json saved = Json::Parse(*ReadFile(folder.path() / "data.json"));
   EXPECT_EQ(saved["_numLeaf"].AsInt(), 6);

@@ -23,7 +23,9 @@ TEST_F(RunEffectsTest, EachPlaysAndClearsUpAfterItself) {
   EXPECT_FALSE(white->activeSelf()) << "a second request must not leave the screen white";
 
   ParticalFootManager& dust = *ParticalFootManager::_this;
-  const auto showing = [&] { return std::ranges::count_if(dust.object()->children(), &Object::activeSelf); };
+  const auto showing = [&] {
+    return std::ranges::count_if(dust.object()->children(), &Object::activeSelf);
+  };
   for (int i = 0; i < 25; ++i) dust.AddPartical(Vec3{0});
   EXPECT_EQ(showing(), ParticleBurstPool::Cached);
   Wait(0.6);

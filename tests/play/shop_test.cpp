@@ -90,7 +90,8 @@ TEST_F(ShopTest, AVideoThatEndsAfterTheLastGiftHasGoneGivesNothing) {
 
 TEST_F(ShopTest, TheVideoChestsWaitDoublesHoweverItsVideoEnds) {
   ShownComponent<TreatureBox> chest("Prefabs/UIWindow/Shop/TreatureBox");
-  for (const auto& [ending, wait] : {std::pair<std::string, std::string>{"complete", "04:5"}, {"close", "09:5"}}) {
+  for (const auto& [ending, wait] :
+       {std::pair<std::string, std::string>{"complete", "04:5"}, {"close", "09:5"}}) {
     Watch("TreatureBox(Clone)", ending);
     chest->Update();
     EXPECT_TRUE(TextOf("TreatureBox(Clone)/time").starts_with(wait));

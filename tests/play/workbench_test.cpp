@@ -14,7 +14,8 @@ TEST_F(WorkbenchTest, OneSeedGivesOneGameDrawnOrNot) {
     InOwnProcess([&] {
       Launch();
       std::string seen;
-      for (const char* move : {"hold left", "tap coin/Toggle", "release", "drag 270 880 270 720 0.3"}) {
+      for (const char* move :
+           {"hold left", "tap coin/Toggle", "release", "drag 270 880 270 720 0.3"}) {
         Do(move);
         Wait(2);
         if (drawn) driver->Draw();

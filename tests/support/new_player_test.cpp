@@ -32,11 +32,13 @@ std::string NextInRealm() {
   if (!TutorialManager::Instance().GetTutorialCompleteByType(BuildGuide)) return "";
   const auto& built = Home().unlockProgress;
   if (const int step = std::ranges::find(built, false) - built.begin(); step < Realm::kSteps) {
-    const auto group = std::ranges::count_if(Realm::kFinishingSteps, [&](int k) { return k < step; });
+    const auto group =
+        std::ranges::count_if(Realm::kFinishingSteps, [&](int k) { return k < step; });
     return ifPaid(CostRowOfStep(step), fmt::format("BuildItem{}/Button", group));
   }
   if (Home().unlockedAll != Realm::kLit) return ifPaid(kLightUpCostRow, "ButtonUnlockAll");
-  return Player().CurrentCultivateTheme() != ConfigConst::ThemeOrder.back() ? "Transmit/Transmit" : "";
+  return Player().CurrentCultivateTheme() != ConfigConst::ThemeOrder.back() ? "Transmit/Transmit"
+                                                                            : "";
 }
 
 // The control that a lesson's hand is drawn on.
@@ -98,7 +100,8 @@ void NewPlayerTest::TakeTurn() {
   if (window == "Main") {
     ActInHub();
   } else if (window == "LevelBaseMenu") {
-    const int next = std::min(Player()._current_max_level_mode_lvl + 1, SaveGame::GetMaxLevel() - 1);
+    const int next =
+        std::min(Player()._current_max_level_mode_lvl + 1, SaveGame::GetMaxLevel() - 1);
     TapAny({homeCalls ? "Back" : fmt::format("Level_{}", next + 1)});
   } else if (window == "LevelComplete" || window == "LevelFail") {
     homeCalls ? TapAny({"GoToMainMenuBtn"})
@@ -152,9 +155,8 @@ void NewPlayerTest::Run() {
 
 void NewPlayerTest::ActInHub() {
   // A relaunch can leave the first prayer, or the visit that follows it, without its guide.
-  if (!IsDone(FirstCollectReward) &&
-      TapAny({"Layout/Employ", "BuildingInfo0/collect", "BuildingInfo0/quickFinish",
-              "BuildingInfo0/open"})) {
+  if (!IsDone(FirstCollectReward) && TapAny({"Layout/Employ", "BuildingInfo0/collect",
+                                             "BuildingInfo0/quickFinish", "BuildingInfo0/open"})) {
     return;
   }
   if (HasPanel("EmployDetail")) {

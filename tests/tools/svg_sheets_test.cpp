@@ -12,8 +12,9 @@ namespace {
 TEST(SvgSheetsTest, ASpriteUsesSharedPaintsUnlessItsOwnSheetHasThem) {
   const TempFolder folder;
   const auto write = [&](const char* file, const char* attributes, const char* body) {
-    WriteFile(folder.path() / "content" / file,
-              fmt::format(R"(<svg xmlns="http://www.w3.org/2000/svg" {}>{}</svg>)", attributes, body));
+    WriteFile(
+        folder.path() / "content" / file,
+        fmt::format(R"(<svg xmlns="http://www.w3.org/2000/svg" {}>{}</svg>)", attributes, body));
   };
   write("shared.svg", R"(data-shared="true")", R"svg(<defs>
     <linearGradient id="paint"><stop stop-color="#f00"/></linearGradient>

@@ -14,12 +14,16 @@ class DecorTest : public SaveTest {
     road = Build(fmt::format(R"({{RoadModel: {{_endMarkerDesignTF: End}}, children: [
         {{name: MainPATH, children: [{{name: Tile, PathModel: {{}}, BoxCollider: {{size: [{}, 1, 9]}}}},
                                      {{name: endMarker, {}}}]}},
-        {{name: End, rotation: [0, {}, 0]}}]}})", width, end, turn))->Get<RoadModel>();
+        {{name: End, rotation: [0, {}, 0]}}]}})",
+                             width, end, turn))
+               ->Get<RoadModel>();
     paths = road->FetchPathInRoad();
   }
   static RoadPath::Decor Pool(int percent = 100) {
-    return {Build(fmt::format("{{active: false, AutoObstacle: {{_size: [2, 2, 4], percentGen: {}}}}}",
-                              percent))->Get<AutoObstacle>()};
+    return {
+        Build(fmt::format("{{active: false, AutoObstacle: {{_size: [2, 2, 4], percentGen: {}}}}}",
+                          percent))
+            ->Get<AutoObstacle>()};
   }
 
   Ref<RoadModel> road;
@@ -54,7 +58,8 @@ TEST_F(DecorTest, EachKindKeepsToItsPlace) {
 
   float reached = 0;
   for (const auto& decor : paths[0]->GenDecorOnGround(Pool(), *road)) {
-    const Vec3 at = decor->object()->position(), half = decor->object()->localScale() * Vec3(1, 1, 2);
+    const Vec3 at = decor->object()->position(),
+               half = decor->object()->localScale() * Vec3(1, 1, 2);
     EXPECT_LE(std::abs(at.x) + half.x, 3.001f);
     EXPECT_GE(at.z - half.z, reached - 0.001f);
     reached = at.z + half.z;
@@ -71,7 +76,8 @@ TEST_F(DecorTest, EachKindKeepsToItsPlace) {
 }
 
 TEST_F(DecorTest, ASwitchEditsItsOwnMaterialAndHidesWhatAWorldLacks) {
-  const Ref<Object> thing = Build(R"({MeshRenderer: {material: Sky/Cloud}, SwitchMaterials: {Materials: [
+  const Ref<Object> thing =
+      Build(R"({MeshRenderer: {material: Sky/Cloud}, SwitchMaterials: {Materials: [
       {_theme: Jungle},
       {_theme: Ice, _texturePath: Textures/White, _matColor: "#ff0000", _emissionTexture: Textures/Glow,
        _emissionColor: [0.25, 0, 0], _emissionIntensity: 1}]}})");

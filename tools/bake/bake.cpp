@@ -54,7 +54,8 @@ uint64_t HashSourcesBeside(const fs::path& top, std::string_view sourceFile) {
 }  // namespace
 
 struct Bake::State {
-  State(fs::path content, fs::path output) : content(std::move(content)), output(std::move(output)) {}
+  State(fs::path content, fs::path output)
+      : content(std::move(content)), output(std::move(output)) {}
 
   void Insert(Entry entry) {
     const auto key = std::pair(entry.kind, entry.path);

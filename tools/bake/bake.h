@@ -54,7 +54,8 @@ class Bake {
   // Writes the resource "path.kind"; from any thread.
   void Write(std::string_view path, std::string_view kind, std::string_view bytes);
   // Work that is skipped while `inputs` and the sources in the step's folder stay the same, so it
-  // must have no effect but its Writes. It runs on another thread, or with `mainThread` on this one.
+  // must have no effect but its Writes. It runs on another thread, or with `mainThread` on this
+  // one.
   void Job(std::string name, std::string_view inputs, std::function<void()> work,
            bool mainThread = false);
 
@@ -72,7 +73,7 @@ class Bake {
   std::unique_ptr<State> state_;
 };
 
-#define LUMORA_BAKE_STEP(phase, function)                      \
+#define LUMORA_BAKE_STEP(phase, function)                   \
   [[maybe_unused]] static const bool registered##function = \
       ::lumora::Bake::Register(::lumora::BakePhase::phase, __FILE__, function)
 

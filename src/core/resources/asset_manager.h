@@ -40,7 +40,9 @@ class AssetManager {
   static std::shared_ptr<Request<T>> LoadAssetAsync(std::string_view name) {
     path = PathOf(name);
     const auto request = std::make_shared<Request<T>>();
-    CallAfterReal(nullptr, 0, [request, first = FirstAssetOf(path)] { *request = {true, Load<T>(first)}; });
+    CallAfterReal(nullptr, 0, [request, first = FirstAssetOf(path)] {
+      *request = {true, Load<T>(first)};
+    });
     return request;
   }
 

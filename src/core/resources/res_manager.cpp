@@ -7,11 +7,16 @@ namespace lumora {
 namespace {
 
 // In the order of AtlasType.
-constexpr std::array _atlasType = {"Atlas/Common",        "Atlas/Main",
-                                   "Atlas/Shop",          "Atlas/SmeltShop",
-                                   "Atlas/Menu",          "Atlas/LevelBase",
-                                   "Atlas/DailyRewardUI", "Atlas/SpriteAvatarChar",
-                                   "Atlas/CharacterEffect", "Atlas/SpritePromo",
+constexpr std::array _atlasType = {"Atlas/Common",
+                                   "Atlas/Main",
+                                   "Atlas/Shop",
+                                   "Atlas/SmeltShop",
+                                   "Atlas/Menu",
+                                   "Atlas/LevelBase",
+                                   "Atlas/DailyRewardUI",
+                                   "Atlas/SpriteAvatarChar",
+                                   "Atlas/CharacterEffect",
+                                   "Atlas/SpritePromo",
                                    "Atlas/SpriteAvatarPet"};
 
 }  // namespace

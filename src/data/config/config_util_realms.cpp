@@ -1,12 +1,12 @@
 // Realm costs and buildings.
 
 #include "core/resources/res_manager.h"
+#include "core/ui/dialog/ui_panel_dialog.h"
 #include "data/config/config_const.h"
 #include "data/config/config_util.h"
 #include "data/design/game_design.h"
 #include "data/save/player_record.h"
 #include "services/analytics/report_manager.h"
-#include "core/ui/dialog/ui_panel_dialog.h"
 
 namespace lumora::ConfigUtil {
 namespace {

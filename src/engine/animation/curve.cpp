@@ -80,7 +80,9 @@ size_t Curve::KeysUpTo(float time) const {
   return std::ranges::upper_bound(keys_, time, {}, &Key::time) - keys_.begin();
 }
 
-Vec4 Curve::HeldAt(float time) const { return keys_[std::max<size_t>(KeysUpTo(time), 1) - 1].value; }
+Vec4 Curve::HeldAt(float time) const {
+  return keys_[std::max<size_t>(KeysUpTo(time), 1) - 1].value;
+}
 
 Vec4 Curve::At(float time) const {
   const size_t next = KeysUpTo(time);

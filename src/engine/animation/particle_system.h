@@ -53,7 +53,7 @@ class ParticleSystem : public Renderer {
   float simulationSpeed = 1;
 
   ParticleStyle style;
-  Color color;  // Multiplies that of every particle.
+  Color color;             // Multiplies that of every particle.
   Asset<Texture> texture;  // None is a plain square.
   bool additive = false;
   bool fog = true;

@@ -19,7 +19,7 @@ class RibbonRenderer : public Renderer {
 
   Color color;
   float width = 0.2f;
-  Curve taper, tint;       // Factors of the width and the colour, from one end (0) to the other (1).
+  Curve taper, tint;  // Factors of the width and the colour, from one end (0) to the other (1).
   Asset<Texture> texture;  // Its width lies across the band.
   bool additive = false;
   bool flat = false;  // Lies level, rather than turning to the camera.

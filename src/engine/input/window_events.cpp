@@ -23,8 +23,8 @@ SteerSide SideOf(SDL_Scancode key) {
 // 0 for a key that has no code.
 char CodeOf(SDL_Keycode symbol) {
   static constexpr std::pair<SDL_Keycode, char> kNamed[] = {
-      {SDLK_LEFT, key::kLeft},     {SDLK_RIGHT, key::kRight},  {SDLK_UP, key::kUp},
-      {SDLK_DOWN, key::kDown},     {SDLK_HOME, key::kHome},    {SDLK_END, key::kEnd},
+      {SDLK_LEFT, key::kLeft},     {SDLK_RIGHT, key::kRight},   {SDLK_UP, key::kUp},
+      {SDLK_DOWN, key::kDown},     {SDLK_HOME, key::kHome},     {SDLK_END, key::kEnd},
       {SDLK_LCTRL, key::kControl}, {SDLK_RCTRL, key::kControl}, {SDLK_LSHIFT, key::kShift},
       {SDLK_RSHIFT, key::kShift},  {SDLK_F1, key::kF1}};
   for (const auto& [named, code] : kNamed) {
@@ -67,7 +67,8 @@ void OnMouseMotion(const SDL_MouseMotionEvent& event) {
 
 void OnWheel(const SDL_MouseWheelEvent& event) {
   const Vec2 point = ScreenPoint(event.mouseX, event.mouseY);
-  if (Intercepted({.kind = DeskEvent::Kind::Wheel, .position = point, .wheel = event.preciseY})) return;
+  if (Intercepted({.kind = DeskEvent::Kind::Wheel, .position = point, .wheel = event.preciseY}))
+    return;
   TurnWheel(event.preciseY, point);
 }
 
@@ -93,28 +94,40 @@ void GoToBackground() {
 
 void OnWindow(const SDL_WindowEvent& event) {
   switch (event.event) {
-    case SDL_WINDOWEVENT_MINIMIZED: return GoToBackground();
+    case SDL_WINDOWEVENT_MINIMIZED:
+      return GoToBackground();
     case SDL_WINDOWEVENT_RESTORED:
-    case SDL_WINDOWEVENT_MAXIMIZED: return Lifecycle::SetPaused(false);
+    case SDL_WINDOWEVENT_MAXIMIZED:
+      return Lifecycle::SetPaused(false);
   }
 }
 
 void OnEvent(const SDL_Event& event) {
   switch (event.type) {
     case SDL_KEYDOWN:
-    case SDL_KEYUP: return OnKey(event.key);
-    case SDL_TEXTINPUT: return OnText(event.text);
+    case SDL_KEYUP:
+      return OnKey(event.key);
+    case SDL_TEXTINPUT:
+      return OnText(event.text);
     case SDL_MOUSEBUTTONDOWN:
-    case SDL_MOUSEBUTTONUP: return OnMouseButton(event.button);
-    case SDL_MOUSEMOTION: return OnMouseMotion(event.motion);
-    case SDL_MOUSEWHEEL: return OnWheel(event.wheel);
+    case SDL_MOUSEBUTTONUP:
+      return OnMouseButton(event.button);
+    case SDL_MOUSEMOTION:
+      return OnMouseMotion(event.motion);
+    case SDL_MOUSEWHEEL:
+      return OnWheel(event.wheel);
     case SDL_FINGERDOWN:
     case SDL_FINGERMOTION:
-    case SDL_FINGERUP: return OnFinger(event.tfinger);
-    case SDL_WINDOWEVENT: return OnWindow(event.window);
-    case SDL_APP_WILLENTERBACKGROUND: return GoToBackground();
-    case SDL_APP_DIDENTERFOREGROUND: return Lifecycle::SetPaused(false);
-    case SDL_QUIT: return Lifecycle::RequestQuit();
+    case SDL_FINGERUP:
+      return OnFinger(event.tfinger);
+    case SDL_WINDOWEVENT:
+      return OnWindow(event.window);
+    case SDL_APP_WILLENTERBACKGROUND:
+      return GoToBackground();
+    case SDL_APP_DIDENTERFOREGROUND:
+      return Lifecycle::SetPaused(false);
+    case SDL_QUIT:
+      return Lifecycle::RequestQuit();
   }
 }
 

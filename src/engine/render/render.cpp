@@ -103,8 +103,8 @@ Bitmap Capture(const Camera& camera) {
 void WarmUp() {
   if (!Display::windowed()) return;
   using namespace gl;
-  for (uint32_t features : {kMesh | kLit | kFog, kMesh | kLit | kFog | kShadowed | kSoft, kMesh | kLit,
-                            kList | kTextured | kFog, kList | kTextured}) {
+  for (uint32_t features : {kMesh | kLit | kFog, kMesh | kLit | kFog | kShadowed | kSoft,
+                            kMesh | kLit, kList | kTextured | kFog, kList | kTextured}) {
     UseProgram(features);
   }
 }

@@ -36,8 +36,9 @@ struct AssetType {
 };
 
 // Write it once, in the class's .cpp file, which must include "engine/scene/fields.h".
-#define LUMORA_ASSET(Class) \
-  [[maybe_unused]] static const bool registered##Class = ::lumora::AssetType::Register<Class>(#Class)
+#define LUMORA_ASSET(Class)                              \
+  [[maybe_unused]] static const bool registered##Class = \
+      ::lumora::AssetType::Register<Class>(#Class)
 
 namespace detail {
 using AssetLoader = Asset<void> (*)(std::string_view path);

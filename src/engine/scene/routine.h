@@ -88,7 +88,8 @@ class RoutineHandle {
   uint64_t id_ = 0;
 };
 
-// Runs the routine up to its first wait. It goes on for as long as its owner lives, shown or hidden.
+// Runs the routine up to its first wait. It goes on for as long as its owner lives, shown or
+// hidden.
 RoutineHandle RunRoutine(Owner owner, Routine routine);
 void StopRoutines(Owner owner);
 

@@ -52,14 +52,22 @@ class ObjectBuilder : Twins {
   void Apply(const Node& node, Object& object) {
     for (const Node& member : node) {
       const std::string& key = member.key();
-      if (std::isupper(static_cast<unsigned char>(key[0]))) AddComponent(member, object);
-      else if (key == "name") object.name = member.Text();
-      else if (key == "tag") object.tag = member.Text("");
-      else if (key == "active") object.activeSelf_ = member.Bool();
-      else if (key == "position") object.SetLocalPosition(member.ToVec3());
-      else if (key == "rotation") object.SetLocalRotation(Euler(member.ToVec3()));
-      else if (key == "scale") object.SetLocalScale(member.ToVec3(Vec3{1}));
-      else if (key == "layer") object.SetLayer(LayerByName(member.Text()), true);
+      if (std::isupper(static_cast<unsigned char>(key[0])))
+        AddComponent(member, object);
+      else if (key == "name")
+        object.name = member.Text();
+      else if (key == "tag")
+        object.tag = member.Text("");
+      else if (key == "active")
+        object.activeSelf_ = member.Bool();
+      else if (key == "position")
+        object.SetLocalPosition(member.ToVec3());
+      else if (key == "rotation")
+        object.SetLocalRotation(Euler(member.ToVec3()));
+      else if (key == "scale")
+        object.SetLocalScale(member.ToVec3(Vec3{1}));
+      else if (key == "layer")
+        object.SetLayer(LayerByName(member.Text()), true);
       else if (key != "children" && key != "template" && key != "override") {
         member.Fail(fmt::format("an object has no '{}'", key));
       }

@@ -31,7 +31,8 @@ void Canvas::SetMatch(float match) {
 }
 
 void Canvas::Fit() {
-  if (!object()->Get<UiRect>()) object()->SetLocalScale(Vec3(PixelsPerUnit() / ui::PixelsPerUnit()));
+  if (!object()->Get<UiRect>())
+    object()->SetLocalScale(Vec3(PixelsPerUnit() / ui::PixelsPerUnit()));
   UiRect::RealignTree(*object());
 }
 

@@ -35,8 +35,8 @@ class Walk {
     state.object = &object;
     state.rect = rect ? rect->Realign(state.rect)
                       : Rect::Centered(canvas ? canvas->size() : state.rect.size());
-    state.toScreen = state.toScreen * Flatten(Compose(object.localPosition(), object.localRotation(),
-                                                      object.localScale()));
+    state.toScreen = state.toScreen * Flatten(Compose(object.localPosition(),
+                                                      object.localRotation(), object.localScale()));
     if (const CanvasGroup* group = Running<CanvasGroup>(object)) {
       state.alpha *= Clamp01(group->alpha);
       state.blocks &= group->blocksTouches;
@@ -57,7 +57,8 @@ class Walk {
       auto* handler = dynamic_cast<PointerHandler*>(component.get());
       if (!handler || !handler->running()) continue;
       // Listed before the look applies: a button must not shrink from under the finger.
-      if (handler->TakesPresses() || handler->TakesDrags()) shown.emplace_back(state).handler = handler;
+      if (handler->TakesPresses() || handler->TakesDrags())
+        shown.emplace_back(state).handler = handler;
       const float scale = handler->LookScale();
       state.toScreen = state.toScreen * Affine{glm::mat2(scale), state.rect.center() * (1 - scale)};
       state.grey |= handler->LooksGrey();
@@ -91,7 +92,8 @@ class Walk {
 Rect Shown::ScreenBounds() const {
   const Vec2 middle = toScreen(rect.center());
   const Vec2 half = (glm::abs(toScreen.linear[0]) * rect.size().x +
-                     glm::abs(toScreen.linear[1]) * rect.size().y) / 2.f;
+                     glm::abs(toScreen.linear[1]) * rect.size().y) /
+                    2.f;
   return {middle - half, middle + half};
 }
 
@@ -109,7 +111,7 @@ std::vector<Shown> CollectShown() {
     walk.Visit(*canvas->object(),
                {.rect = Rect::Centered(ScreenSize()),
                 .toScreen = parent ? worldToScreen * Flatten(parent->worldMatrix()) : worldToScreen,
- .clip = {Vec2(0), Display::size()}});
+                .clip = {Vec2(0), Display::size()}});
   }
   std::ranges::stable_sort(walk.shown, {}, &Shown::order);
   return std::move(walk.shown);

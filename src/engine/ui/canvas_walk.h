@@ -19,7 +19,9 @@ struct Affine {
   Vec2 offset{0};
 
   Vec2 operator()(Vec2 point) const { return linear * point + offset; }
-  Affine operator*(const Affine& inner) const { return {linear * inner.linear, (*this)(inner.offset)}; }
+  Affine operator*(const Affine& inner) const {
+    return {linear * inner.linear, (*this)(inner.offset)};
+  }
 };
 
 // One graphic or one handler, with all that it inherits from above.

@@ -9,7 +9,8 @@ void Graphic::Describe(Fields& f) {
   f("color", color)("grey", grey)("blocks", blocks)("outsideMask", outsideMask);
 }
 
-void AddRect(DrawList& list, const DrawState& state, const Rect& area, const Rect& uv, Color color) {
+void AddRect(DrawList& list, const DrawState& state, const Rect& area, const Rect& uv,
+             Color color) {
   if (area.empty()) return;
   const auto corner = [&](float x, float y) {
     return DrawVertex{{area.At({x, y}), 0}, uv.At({x, y}), color};

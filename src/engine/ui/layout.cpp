@@ -32,7 +32,8 @@ LUMORA_COMPONENT(Grid);
 void Layout::OnEnable() {
   int depth = 0;
   for (const Object* at = object(); at; at = at->parent()) ++depth;
-  layouts.insert(std::ranges::upper_bound(layouts, depth, std::greater(), &Entry::depth), {this, depth});
+  layouts.insert(std::ranges::upper_bound(layouts, depth, std::greater(), &Entry::depth),
+                 {this, depth});
 }
 
 void Layout::OnDisable() {
@@ -110,7 +111,8 @@ void Grid::Arrange() {
   const Vec2 cells(columns, (count + columns - 1) / columns);
   const Vec2 topLeft = PlaceBlock(glm::max(cells * pitch - spacing, 0.f), 1);
   for (int i = 0; i < count; ++i) {
-    CenterAt(*items[i], topLeft + (Vec2(i % columns, i / columns) * pitch + cell / 2.f) * kReadingOrder);
+    CenterAt(*items[i],
+             topLeft + (Vec2(i % columns, i / columns) * pitch + cell / 2.f) * kReadingOrder);
   }
 }
 

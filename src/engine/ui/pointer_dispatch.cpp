@@ -108,7 +108,8 @@ void End(Finger& finger, bool canceled) {
                        PressTargetAt(finger.event.position).get() == pressed.get();
   LetGo(finger);
   if (clicked) {
-    Deliver(UiEvent::PointerClick, pressed, kPresses, &PointerHandler::OnPointerClick, finger.event);
+    Deliver(UiEvent::PointerClick, pressed, kPresses, &PointerHandler::OnPointerClick,
+            finger.event);
   }
   if (finger.dragging) {
     Deliver(UiEvent::EndDrag, finger.dragged, kDrags, &PointerHandler::OnEndDrag, finger.event);

@@ -17,7 +17,9 @@ struct Rect {
 
   // The point at a fraction of the width and height.
   Vec2 At(Vec2 fraction) const { return min + size() * fraction; }
-  bool Contains(Vec2 p) const { return p.x >= min.x && p.x <= max.x && p.y >= min.y && p.y <= max.y; }
+  bool Contains(Vec2 p) const {
+    return p.x >= min.x && p.x <= max.x && p.y >= min.y && p.y <= max.y;
+  }
   bool Overlaps(const Rect& other) const { return !Intersection(other).empty(); }
   Rect Intersection(const Rect& other) const {
     return {glm::max(min, other.min), glm::min(max, other.max)};

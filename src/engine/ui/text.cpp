@@ -65,7 +65,8 @@ void PaintText(DrawList& list, const TextBlock& block, Vec2 topLeft, const TextI
   if (ink.outline.a > 0) {
     for (const PlacedGlyph& glyph : glyphs) paint(glyph, ink.outlineWidth, ink.outline);
   }
-  for (const PlacedGlyph& glyph : glyphs) paint(glyph, 0, glyph.color.value_or(ink.color.WithAlpha(1)));
+  for (const PlacedGlyph& glyph : glyphs)
+    paint(glyph, 0, glyph.color.value_or(ink.color.WithAlpha(1)));
 }
 
 }  // namespace lumora

@@ -14,8 +14,8 @@ struct TextStyle {
   float maxWidth = 0;  // 0: only a newline ends a line.
   float lineHeight = 1.25f;
   float letterSpacing = 0;  // In ems.
-  float align = 0.5f;        // 0 left, 1 right.
-  float scale = 1;           // Applies to every size, also those set by tags.
+  float align = 0.5f;       // 0 left, 1 right.
+  float scale = 1;          // Applies to every size, also those set by tags.
 
   bool operator==(const TextStyle&) const = default;
 };

@@ -26,7 +26,8 @@ void Update() {
 }
 
 void AddCanvas(Canvas* canvas) {
-  [[maybe_unused]] static const bool drawn = (render::AddOverlay(kOverlayOrder, PaintCanvases), true);
+  [[maybe_unused]] static const bool drawn =
+      (render::AddOverlay(kOverlayOrder, PaintCanvases), true);
   std::erase_if(canvases, [](const Ref<Canvas>& known) { return !known; });
   if (std::ranges::find(canvases, canvas, &Ref<Canvas>::get) == canvases.end()) {
     canvases.push_back(canvas);

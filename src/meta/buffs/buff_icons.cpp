@@ -26,7 +26,8 @@ void BuffIcons::ConfigBuff() {
   for (int i = 0; i < kCount; ++i) {
     const double secondsLeft = (Player().*kEndTimes[i] - now).TotalSeconds();
     const bool running = secondsLeft > 0;
-    // Blinking stops only with the buff, and is held at its start so that the icon comes back whole.
+    // Blinking stops only with the buff, and is held at its start so that the icon comes back
+    // whole.
     if (!running && blinks_[i]->enabled()) {
       blinks_[i]->Restart(blinks_[i]->state().name);
       blinks_[i]->Advance(0);

@@ -21,7 +21,8 @@ class HudBuff : public Behaviour, public BuffIcons {
   void OnEnable() override { SetAllImageDisable(); }
   void Update() override { ConfigBuff(); }
 
-  Ref<CanvasGroup> _scoreBuff, _damageBuff, _equipmentBuff, _labourBuff, _coinBuff, _randomEquipment;
+  Ref<CanvasGroup> _scoreBuff, _damageBuff, _equipmentBuff, _labourBuff, _coinBuff,
+      _randomEquipment;
 };
 
 LUMORA_COMPONENT(HudBuff);

@@ -7,6 +7,7 @@
 #include "core/resources/res_manager.h"
 #include "core/ui/cool_down_button.h"
 #include "data/design/game_design.h"
+#include "data/save/daily_quests.h"
 #include "data/save/player_record.h"
 #include "engine/base/format.h"
 #include "engine/ui/image.h"
@@ -14,7 +15,6 @@
 #include "meta/daily/day_reward.h"
 #include "meta/hub/return_to_hub.h"
 #include "meta/quests/daily_quest_new.h"
-#include "data/save/daily_quests.h"
 
 namespace lumora {
 namespace {
@@ -44,8 +44,7 @@ int ClaimedThisWeek() {
 }
 
 bool CanClaimToday() {
-  return Player()._dailyReward._state == TrackState::_ACTIVE &&
-         AllDailyQuestsFinished();
+  return Player()._dailyReward._state == TrackState::_ACTIVE && AllDailyQuestsFinished();
 }
 
 void PreviewBigReward(const design::DayRow& row) {

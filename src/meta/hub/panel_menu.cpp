@@ -5,12 +5,12 @@
 #include "core/ui/cool_down_button.h"
 #include "core/ui/ui_manager.h"
 #include "data/config/config_const.h"
+#include "data/save/daily_quests.h"
 #include "data/save/player_record.h"
 #include "engine/animation/animator.h"
 #include "engine/input/input.h"
 #include "engine/ui/image.h"
 #include "screens/tutorial/tutorial_manager.h"
-#include "data/save/daily_quests.h"
 
 namespace lumora {
 namespace {
@@ -138,7 +138,8 @@ void PanelMenu::RefreshSprite() {
 void PanelMenu::RefreshNotifyDancer() {
   tabs_[kDancer].button->object()->At<Animator>("")->SetEnabled(false);
   const auto& firstRealm = Player().cultivate.progressInfoList.at(0);
-  dancerNotify->SetActive(firstRealm.unlockProgress.at(kFirstTempleStep) && Player().NotifyDancer());
+  dancerNotify->SetActive(firstRealm.unlockProgress.at(kFirstTempleStep) &&
+                          Player().NotifyDancer());
 }
 
 void PanelMenu::RefreshNotifyShop() {
@@ -146,15 +147,15 @@ void PanelMenu::RefreshNotifyShop() {
 }
 
 void PanelMenu::RefreshNotifyTh() {
-  thNotify->SetActive(Reached(ConfigConst::TreatureHuntLockLevel) && Player()._specialEvent.IsFree());
+  thNotify->SetActive(Reached(ConfigConst::TreatureHuntLockLevel) &&
+                      Player()._specialEvent.IsFree());
 }
 
 // The dot says that the day's reward can be claimed.
 void PanelMenu::RefreshDailyTaskNotify() {
-  dailyTaskNotify->SetActive(
-      Reached(ConfigConst::DailyTaskLockLevel) &&
-      AllDailyQuestsFinished() &&
-      Player()._dailyReward._state != SaveGame::DailyReward::State::_COUNT_DOWN);
+  dailyTaskNotify->SetActive(Reached(ConfigConst::DailyTaskLockLevel) && AllDailyQuestsFinished() &&
+                             Player()._dailyReward._state !=
+                                 SaveGame::DailyReward::State::_COUNT_DOWN);
 }
 
 void PanelMenu::RefreshFreeGiftCount() {

@@ -39,7 +39,10 @@ void WeeklyEvent::RefreshValue() {
   const auto prize = WeeklyPrize::Current();
   if (!prize) return;
   _charName->text = "获取" + prize->Name();
-  _iconChar->sprite = prize->isPet ? HudPetShop::SetSpriteAvatar(prize->index, SpritePetsAvatarCircle) : HudAvatarCharacter::SetSpriteAvatar(prize->index, 0, SpriteCharactersAvatarCircle);
+  _iconChar->sprite =
+      prize->isPet
+          ? HudPetShop::SetSpriteAvatar(prize->index, SpritePetsAvatarCircle)
+          : HudAvatarCharacter::SetSpriteAvatar(prize->index, 0, SpriteCharactersAvatarCircle);
   _iconChar->keepAspect = true;
 }
 

@@ -104,18 +104,24 @@ void DailyQuestNew::CheckDestination(int index) {
     screens.OpenUIPanel(UIPanelType::Menu);
   };
   switch (Player()._questNew[index]._currentQuest) {
-    case _Finish_Level: return screens.OpenWindow(UIWindowType::LevelBaseMenu);
-    case _Join_TH: return screens.OpenWindow(UIWindowType::TreatureHunter);
-    case _Open_Chest: return openWithMenu(UIWindowType::Shop);
-    case _Smelt: return openWithMenu(UIWindowType::SmeltShop);
+    case _Finish_Level:
+      return screens.OpenWindow(UIWindowType::LevelBaseMenu);
+    case _Join_TH:
+      return screens.OpenWindow(UIWindowType::TreatureHunter);
+    case _Open_Chest:
+      return openWithMenu(UIWindowType::Shop);
+    case _Smelt:
+      return openWithMenu(UIWindowType::SmeltShop);
     case _Upgarde_Prop:
-    case _Buy_Prop: return openWithMenu(UIWindowType::Boosters);
+    case _Buy_Prop:
+      return openWithMenu(UIWindowType::Boosters);
     case _Single_Game_Score:
     case _PerfectJump:
     case _PerfectLanding:
     case _Perfect_Combo:
     case _Total_Score:
-    case _Send_Work: return openWithMenu(UIWindowType::Main);
+    case _Send_Work:
+      return openWithMenu(UIWindowType::Main);
     default:
       openWithMenu(UIWindowType::Main);
       return screens.OpenUIPanel(UIPanelType::CoinStar);

@@ -20,7 +20,8 @@ void QuestInfo::Describe(Fields& f) {
 void QuestInfo::Show(const SaveGame::QuestNew& quest, bool canChange) {
   const bool finished = quest.IsFinished();
   _questInfoText->text = DailyTaskManager::Describe(quest);
-  _questProgressText->text = Format("{0}/{1}", quest._currentProgressNum, quest._currentProgressNeed);
+  _questProgressText->text =
+      Format("{0}/{1}", quest._currentProgressNum, quest._currentProgressNeed);
   _questProgress->SetMaxValue(quest._currentProgressNeed);
   _questProgress->SetValue(finished ? quest._currentProgressNeed : quest._currentProgressNum);
   _finishPic->object()->SetActive(finished);

@@ -13,9 +13,9 @@
 #include "meta/realms/build_progress.h"
 #include "meta/rewards/chest_wait.h"
 #include "meta/rewards/open_box.h"
+#include "meta/rewards/pending_rewards.h"
 #include "services/ads/video_offer.h"
 #include "services/analytics/report_manager.h"
-#include "meta/rewards/pending_rewards.h"
 
 namespace lumora {
 namespace {

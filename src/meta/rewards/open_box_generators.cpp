@@ -7,11 +7,11 @@
 #include "data/save/daily_quests.h"
 #include "data/save/player_record.h"
 #include "engine/base/random.h"
-#include "meta/rewards/open_box.h"
-#include "services/analytics/report_manager.h"
 #include "meta/rewards/level_rewards.h"
+#include "meta/rewards/open_box.h"
 #include "meta/rewards/reward_report.h"
 #include "runner/main_character.h"
+#include "services/analytics/report_manager.h"
 
 namespace lumora {
 namespace {
@@ -74,7 +74,11 @@ void SetDailyShards(RewardParam& reward, const design::DayRow& day, int skin) {
 
 void OpenBox::GetTempProp(int typeID) {
   RewardParam reward{.isCloseAllDouble = true, .getWay = "临时随机道具"};
-  SetAndReport(reward, typeID == 1 ? _Slow : typeID == 3 ? _Invincible : _CoinMagnet, 1, "临时道具");
+  SetAndReport(reward,
+               typeID == 1   ? _Slow
+               : typeID == 3 ? _Invincible
+                             : _CoinMagnet,
+               1, "临时道具");
   // The reveal takes every touch, so the runner could not be steered under it.
   MainCharacter::_this->PauseGame();
   reward.grantedElsewhere = true;  // With the mark by which it is taken back, or not at all.
@@ -147,7 +151,8 @@ std::vector<int> OpenBox::GetShardListByRarity(std::string_view rarity, bool isI
   const auto& sheet = Characters()._SheetCharacter_shard;
   std::vector<int> ids;
   for (int i = 0; i < sheet.totalData; ++i) {
-    if (sheet[i].rarity == rarity && !(isInChest && isUnavailableChar(i))) ids.push_back(sheet[i].id);
+    if (sheet[i].rarity == rarity && !(isInChest && isUnavailableChar(i)))
+      ids.push_back(sheet[i].id);
   }
   return ids;
 }

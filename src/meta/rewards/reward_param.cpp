@@ -46,7 +46,8 @@ const std::map<TypeReward, Look> kLooks{
     {_ScoreBuff, {COMMON, _ScoreBuffPath, "得分倍率+1 x{0}分钟"}},
     {_EquipmentBuff, {COMMON, _EquipmentBuffPath, "10分钟内道具等级提升{0}级"}},
     {_LabourBuff, {COMMON, _LabourBuffPath, "无线体力 x{0}分钟"}},
-    {_RandomEquipmentBuff, {COMMON, _RandomEquipmentBuffPath, "接下来{0}分钟，开局获得1个随机道具"}},
+    {_RandomEquipmentBuff,
+     {COMMON, _RandomEquipmentBuffPath, "接下来{0}分钟，开局获得1个随机道具"}},
     {_CoinBuff, {COMMON, _CoinBuffPath, "金币倍率+1 x{0}分钟"}},
 };
 
@@ -72,15 +73,22 @@ Asset<Sprite> RewardIcon(const RewardParam& reward) {
 std::string RewardCaption(const RewardParam& reward) {
   const LocalizedResourcesManager& texts = LocalizedResourcesManager::Instance();
   switch (reward.type) {
-    case _UnlockChar: return texts.GetCharacterName(reward.charIndex);
-    case _UnlockPet: return texts.GetPetName(reward.charIndex);
-    case _UnlockRelic: return "";
+    case _UnlockChar:
+      return texts.GetCharacterName(reward.charIndex);
+    case _UnlockPet:
+      return texts.GetPetName(reward.charIndex);
+    case _UnlockRelic:
+      return "";
     case _ShardChar:
       return Format("{0}记忆碎片 x{1}", texts.GetCharacterName(reward.charIndex), reward.value);
-    case _Effect: return Cosmetics()._Sheeteffect[reward.value].nametxt;
-    case _Track: return Cosmetics()._Sheettrack[reward.value].nametxt;
-    case _Key: return Format(kLooks.at(_Key).caption, Player()._keyCount);
-    default: return Format(kLooks.at(reward.type).caption, reward.value);
+    case _Effect:
+      return Cosmetics()._Sheeteffect[reward.value].nametxt;
+    case _Track:
+      return Cosmetics()._Sheettrack[reward.value].nametxt;
+    case _Key:
+      return Format(kLooks.at(_Key).caption, Player()._keyCount);
+    default:
+      return Format(kLooks.at(reward.type).caption, reward.value);
   }
 }
 
@@ -89,34 +97,77 @@ void GrantReward(const RewardParam& reward) {
   auto& player = Player();
   const int value = reward.value;
   switch (reward.type) {
-    case _Coin: player.SetCurrentCoin(player.currentCoin() + value); break;
-    case _Star: player.SetStar(player._star() + value); break;
-    case _Slow: player.SetNumTimeShift(player.NumTimeShift() + value); break;
-    case _CoinMagnet: player.SetNumActiveCoin(player.NumActiveCoin() + value); break;
-    case _Invincible: player.SetNumInvincible(player.NumInvincible() + value); break;
-    case _HeadStart: player._numHeadStart += value; break;
-    case _DoubleScore: player._numDoubleScore += value; break;
-    case _Key: player._numKey += value; break;
+    case _Coin:
+      player.SetCurrentCoin(player.currentCoin() + value);
+      break;
+    case _Star:
+      player.SetStar(player._star() + value);
+      break;
+    case _Slow:
+      player.SetNumTimeShift(player.NumTimeShift() + value);
+      break;
+    case _CoinMagnet:
+      player.SetNumActiveCoin(player.NumActiveCoin() + value);
+      break;
+    case _Invincible:
+      player.SetNumInvincible(player.NumInvincible() + value);
+      break;
+    case _HeadStart:
+      player._numHeadStart += value;
+      break;
+    case _DoubleScore:
+      player._numDoubleScore += value;
+      break;
+    case _Key:
+      player._numKey += value;
+      break;
 
-    case _UnlockChar: SaveGame::_this->SetUnlockCharacter(reward.charIndex, reward.skinIndex); break;
-    case _ShardChar: SaveGame::_this->AddShardCharacter(reward.charIndex, value); break;
-    case _UnlockRelic: break;  // Only shown: a relic is earned by its quest.
+    case _UnlockChar:
+      SaveGame::_this->SetUnlockCharacter(reward.charIndex, reward.skinIndex);
+      break;
+    case _ShardChar:
+      SaveGame::_this->AddShardCharacter(reward.charIndex, value);
+      break;
+    case _UnlockRelic:
+      break;  // Only shown: a relic is earned by its quest.
     case _UnlockPet:
       SaveGame::_this->SetPetChoosing(reward.charIndex);
       MainCharacter::_this->InitPet();
       break;
-    case _Effect: player.characterEffectUnlockList.at(value) = kUnlocked; break;
-    case _Track: player.characterTraceUnlockList.at(value) = kUnlocked; break;
+    case _Effect:
+      player.characterEffectUnlockList.at(value) = kUnlocked;
+      break;
+    case _Track:
+      player.characterTraceUnlockList.at(value) = kUnlocked;
+      break;
 
-    case _Sand: player._numSand += value; break;
-    case _Feather: player._numFeather += value; break;
-    case _Leaf: player._numLeaf += value; break;
-    case _Flame: player._numFlame += value; break;
-    case _Mineral: player._numMineral += value; break;
-    case _Snow: player._numSnow += value; break;
-    case _ScoreBuff: player._scoreBoostEndTime = InMinutes(value); break;
-    case _CoinBuff: player._coinBoostEndTime = InMinutes(value); break;
-    case _RandomEquipmentBuff: player._randomEquipment = InMinutes(value); break;
+    case _Sand:
+      player._numSand += value;
+      break;
+    case _Feather:
+      player._numFeather += value;
+      break;
+    case _Leaf:
+      player._numLeaf += value;
+      break;
+    case _Flame:
+      player._numFlame += value;
+      break;
+    case _Mineral:
+      player._numMineral += value;
+      break;
+    case _Snow:
+      player._numSnow += value;
+      break;
+    case _ScoreBuff:
+      player._scoreBoostEndTime = InMinutes(value);
+      break;
+    case _CoinBuff:
+      player._coinBoostEndTime = InMinutes(value);
+      break;
+    case _RandomEquipmentBuff:
+      player._randomEquipment = InMinutes(value);
+      break;
     case _LabourBuff:
       player._fullLabourEndTime = InMinutes(value);
       player.SetLabourNum(stamina::Cap());

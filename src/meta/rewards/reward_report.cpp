@@ -14,11 +14,13 @@ using enum TypeReward;
 
 constexpr std::array kSkinNames{"原始皮肤", "第一个皮肤", "第二个皮肤"};
 const std::map<TypeReward, const char*> kItemNames{
-    {_Slow, "慢动作"},          {_CoinMagnet, "磁铁"},     {_HeadStart, "初始加速"},
-    {_DoubleScore, "双倍得分"}, {_Invincible, "无敌道具"}, {_Sand, "砂砾"},
-    {_Snow, "雪花"},            {_Feather, "羽毛"},        {_Leaf, "灵叶"},
-    {_Flame, "火焰"},           {_Mineral, "精矿"},        {_Effect, "特效"},
-    {_Track, "轨迹"},           {_ShardChar, "人物碎片"}};
+    {_Slow, "慢动作"},         {_CoinMagnet, "磁铁"},
+    {_HeadStart, "初始加速"},  {_DoubleScore, "双倍得分"},
+    {_Invincible, "无敌道具"}, {_Sand, "砂砾"},
+    {_Snow, "雪花"},           {_Feather, "羽毛"},
+    {_Leaf, "灵叶"},           {_Flame, "火焰"},
+    {_Mineral, "精矿"},        {_Effect, "特效"},
+    {_Track, "轨迹"},          {_ShardChar, "人物碎片"}};
 
 }  // namespace
 

@@ -109,12 +109,18 @@ int UIWindowSmeltShop::GetItemsNumHave(int id) { return IsMaterial(id) ? Materia
 
 std::string_view UIWindowSmeltShop::GetPropName(TypeReward type) {
   switch (type) {
-    case TypeReward::_Slow: return "慢动作";
-    case TypeReward::_CoinMagnet: return "金币磁铁";
-    case TypeReward::_HeadStart: return "初始加速";
-    case TypeReward::_DoubleScore: return "双倍得分";
-    case TypeReward::_Invincible: return "无敌道具";
-    default: return "未知道具类型,出现此文字表示炼金获取道具出现BUG";
+    case TypeReward::_Slow:
+      return "慢动作";
+    case TypeReward::_CoinMagnet:
+      return "金币磁铁";
+    case TypeReward::_HeadStart:
+      return "初始加速";
+    case TypeReward::_DoubleScore:
+      return "双倍得分";
+    case TypeReward::_Invincible:
+      return "无敌道具";
+    default:
+      return "未知道具类型,出现此文字表示炼金获取道具出现BUG";
   }
 }
 

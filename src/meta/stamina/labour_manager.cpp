@@ -53,12 +53,15 @@ void LabourManager::RefreshLabourNumText() {
   _btnAddIcon->SetActive(count < cap);
   _btnAdd->interactable = count < cap;
 
-  const bool free = Player()._current_max_level_mode_lvl < kFirstPaidLevel || stamina::IsUnlimited();
+  const bool free =
+      Player()._current_max_level_mode_lvl < kFirstPaidLevel || stamina::IsUnlimited();
   _infiniteIcon->object()->SetActive(free);
   LabourText->object()->SetActive(!free);
 }
 
-void LabourManager::OnUpdate() { Player().LabourNum() < stamina::Cap() ? Regenerate() : ShowFull(); }
+void LabourManager::OnUpdate() {
+  Player().LabourNum() < stamina::Cap() ? Regenerate() : ShowFull();
+}
 
 void LabourManager::Regenerate() {
   auto& player = Player();

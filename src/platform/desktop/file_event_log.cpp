@@ -12,8 +12,7 @@ FileEventLog::FileEventLog(std::filesystem::path file, uintmax_t maxBytes)
 
 void FileEventLog::Send(std::string_view name, std::string_view json) {
   if (!stream_.is_open()) return;
-  const std::string line =
-      fmt::format("{{\"name\":{},\"data\":{}}}\n", Json(name).Dump(), json);
+  const std::string line = fmt::format("{{\"name\":{},\"data\":{}}}\n", Json(name).Dump(), json);
   if (bytes_ + line.size() > maxBytes_) Rotate();
   stream_.clear();  // A disk that was full may have room again.
   stream_ << line << std::flush;

@@ -10,13 +10,13 @@
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "engine/ui/ui_rect.h"
+#include "meta/rewards/pending_rewards.h"
 #include "runner/main_character.h"
 #include "screens/hud/item_fly_effect_panel.h"
 #include "screens/hud/ui_window_in_game.h"
 #include "screens/run_reports.h"
 #include "screens/tutorial/tutorial_manager.h"
 #include "services/analytics/report_manager.h"
-#include "meta/rewards/pending_rewards.h"
 
 namespace lumora {
 namespace {

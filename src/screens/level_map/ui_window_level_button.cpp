@@ -30,8 +30,7 @@ void UIWindowLevelButton::ConfigStar(int starNum) {
   _starList->object()->SetActive(any);
   _flag->object()->SetActive(starNum == std::ssize(kLooks));
   if (!any) return;
-  _starList->sprite =
-      ResManager::LoadSprite(ResManager::AtlasType::COMMON, kLooks[starNum - 1]);
+  _starList->sprite = ResManager::LoadSprite(ResManager::AtlasType::COMMON, kLooks[starNum - 1]);
 }
 
 void UIWindowLevelButton::ConfigNormal(std::string_view look) {

@@ -8,13 +8,13 @@
 #include "engine/base/format.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
+#include "meta/hunt/hunt_offer.h"
 #include "runner/main_character.h"
 #include "screens/hud/ui_window_in_game.h"
 #include "screens/run_reports.h"
 #include "services/analytics/report_manager.h"
 #include "services/notifications/notification_manager.h"
 #include "track/segments/segment_manager.h"
-#include "meta/hunt/hunt_offer.h"
 
 namespace lumora {
 namespace {

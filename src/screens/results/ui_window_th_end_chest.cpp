@@ -3,8 +3,8 @@
 #include "engine/base/random.h"
 #include "meta/hunt/weekly_prize.h"
 #include "meta/rewards/open_box.h"
-#include "screens/results/ui_window_th_end.h"
 #include "meta/rewards/reward_report.h"
+#include "screens/results/ui_window_th_end.h"
 
 namespace lumora {
 namespace {

@@ -1,6 +1,7 @@
 // The controller's start-up and its rewarded videos.
 #include "services/ads/platform_ads_controller.h"
 
+#include "core/ui/dialog/ui_panel_dialog.h"
 #include "data/config/config_const.h"
 #include "engine/scene/scene.h"
 #include "platform/game_sdk.h"
@@ -9,7 +10,6 @@
 #include "platform/settings.h"
 #include "services/analytics/report_manager.h"
 #include "services/audio/sound_back_ground_manager.h"
-#include "core/ui/dialog/ui_panel_dialog.h"
 
 namespace lumora {
 namespace {
@@ -160,18 +160,17 @@ void PlatformAdsController::LoadRewardAd(Action onComplete, Action onShowAdjust,
 
   if (onComplete) _videoInProgress = true;
   ReportManager::Instance().AdRequest();
-  adManager->LoadRewardedVideo(
-      {.codeId = std::to_string(id),
-       .userId = "default user",
-       .rewardName = "default reward",
-       .rewardAmount = 0,
-       .extra = "default extra",
-       .width = 1080,
-       .height = 1920,
-       .orientation = VideoRequest::Orientation::Vertical},
-      std::make_shared<RewardVideoAdListener>(Request{this, std::move(onComplete),
-                                                      std::move(onShowAdjust), std::move(onError),
-                                                      std::move(onClose)}));
+  adManager->LoadRewardedVideo({.codeId = std::to_string(id),
+                                .userId = "default user",
+                                .rewardName = "default reward",
+                                .rewardAmount = 0,
+                                .extra = "default extra",
+                                .width = 1080,
+                                .height = 1920,
+                                .orientation = VideoRequest::Orientation::Vertical},
+                               std::make_shared<RewardVideoAdListener>(
+                                   Request{this, std::move(onComplete), std::move(onShowAdjust),
+                                           std::move(onError), std::move(onClose)}));
 }
 
 void PlatformAdsController::LoadAdsVideoReward() {

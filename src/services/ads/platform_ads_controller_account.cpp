@@ -1,10 +1,10 @@
 // The controller's account services: login, real-name verification and the anti-addiction exit.
+#include "core/ui/dialog/ui_panel_dialog.h"
 #include "data/save/player_record.h"
 #include "engine/scene/lifecycle.h"
 #include "platform/game_sdk.h"
 #include "platform/platform.h"
 #include "services/ads/platform_ads_controller.h"
-#include "core/ui/dialog/ui_panel_dialog.h"
 
 namespace lumora {
 

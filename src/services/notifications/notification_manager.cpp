@@ -1,11 +1,11 @@
 #include "services/notifications/notification_manager.h"
 
 #include "core/net_time.h"
+#include "core/ui/dialog/ui_panel_dialog.h"
 #include "data/save/player_record.h"
 #include "data/save/save_game.h"
 #include "platform/notifications.h"
 #include "platform/platform.h"
-#include "core/ui/dialog/ui_panel_dialog.h"
 
 namespace lumora {
 namespace {
@@ -31,7 +31,9 @@ void NotificationManager::AskTHPush() { Ask("订阅通知，我们在免费次�
 void NotificationManager::Ask(const std::string& question) {
   const DateTime now = NetTime::NowCurrentTimeZone();
   if (Player().isShowAskNotify || (now - Player().LastAskNotifyTime).days() < 1) return;
-  UIPanelDialog::Open({.title = "推送通知", .body = question, .typeDialog = UIPanelDialog::TypeDialog::Ask_Push_Notify});
+  UIPanelDialog::Open({.title = "推送通知",
+                       .body = question,
+                       .typeDialog = UIPanelDialog::TypeDialog::Ask_Push_Notify});
   Player().LastAskNotifyTime = now;
 }
 
@@ -55,7 +57,8 @@ void NotificationManager::PushOneDay() {
 }
 
 void NotificationManager::PushSecDay() {
-  _pushLocalNotification.AddNotification("不来神庙收取奖励，奖励就不会继续累积喔。", NoonIn(2), "", 0);
+  _pushLocalNotification.AddNotification("不来神庙收取奖励，奖励就不会继续累积喔。", NoonIn(2), "",
+                                         0);
 }
 
 void NotificationManager::PushThrDay() {

@@ -1,5 +1,6 @@
 #include "services/settings/ui_window_settings.h"
 
+#include "core/resources/res_manager.h"
 #include "core/ui/cool_down_button.h"
 #include "data/save/player_record.h"
 #include "engine/ui/slider.h"
@@ -8,7 +9,6 @@
 #include "services/audio/sound_back_ground_manager.h"
 #include "services/quality/quality_manager.h"
 #include "track/segments/segment_manager.h"
-#include "core/resources/res_manager.h"
 
 namespace lumora {
 namespace {

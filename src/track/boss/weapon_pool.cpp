@@ -24,9 +24,11 @@ void WeaponPool::Awake() {
 void WeaponPool::Init() { pool::Prewarm(WeaponListInActive, _WeaponModel, prewarmNum, object()); }
 
 Ref<Trophy> WeaponPool::SpawnWeapon(Vec3 position, int segmentIndex) {
-  const Ref<Trophy> weapon = pool::Take(WeaponListActive, WeaponListInActive, _WeaponModel, object());
+  const Ref<Trophy> weapon =
+      pool::Take(WeaponListActive, WeaponListInActive, _WeaponModel, object());
   // It may have been cleared away in mid-flight.
-  if (const auto flight = weapon->object()->Get<WeaponRotateAroundAndAttack>()) flight->PauseAnimation();
+  if (const auto flight = weapon->object()->Get<WeaponRotateAroundAndAttack>())
+    flight->PauseAnimation();
   weapon->Init(BossItemConfig, 1, position, segmentIndex, false);
   return weapon;
 }

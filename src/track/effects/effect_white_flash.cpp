@@ -14,13 +14,16 @@ constexpr float kThemeHoldSeconds = 0.2f, kThemeFadeOutShare = 1.5f;
 
 LUMORA_COMPONENT(EffectWhiteFlash);
 
-void EffectWhiteFlash::Describe(Fields& f) { f("WhiteScreen_CanvasGroup", WhiteScreen_CanvasGroup); }
+void EffectWhiteFlash::Describe(Fields& f) {
+  f("WhiteScreen_CanvasGroup", WhiteScreen_CanvasGroup);
+}
 
 template <class Operation>
 void EffectWhiteFlash::ForEachListener(Operation operation) {
   using Self = EffectWhiteFlash;
   operation(object(), EVENT_NAME::EFFECT_WHITE_SCREEN_DEFAULT, {this, &Self::EffectWhiteScreen});
-  operation(object(), EVENT_NAME::EFFECT_WHITE_SCREEN_CUSTOM, {this, &Self::EffectWhiteScreenCustom});
+  operation(object(), EVENT_NAME::EFFECT_WHITE_SCREEN_CUSTOM,
+            {this, &Self::EffectWhiteScreenCustom});
   operation(object(), EVENT_NAME::EFFECT_WHITE_SCREEN_CHANGE_THEME,
             {this, &Self::EffectWhiteScreen_ChangeTheme});
 }
@@ -58,7 +61,8 @@ void EffectWhiteFlash::Flash(float fadeIn, float hold, float fadeOut) {
   RunRoutine(WhiteScreen_CanvasGroup, Fade(fadeIn, hold, fadeOut));
 }
 
-// A fade that is cut short jumps to its goal and the flash goes on, so the screen never stays white.
+// A fade that is cut short jumps to its goal and the flash goes on, so the screen never stays
+// white.
 Routine EffectWhiteFlash::Fade(float fadeIn, float hold, float fadeOut) {
   const Ref<CanvasGroup> screen = WhiteScreen_CanvasGroup;
   co_await tween::Fade(screen, 1, fadeIn, Ease::Linear).RealTime();

@@ -13,8 +13,9 @@ namespace {
 
 // The first material is always to be had; each further one once the realm before it is lit.
 bool IsUnlocked(int row) {
-  return row == 0 || SaveGame::_this->GetCultivateItem(ConfigConst::ThemeOrder[row - 1]).unlockedAll ==
-                         SaveGame::CultivateBuildProgressInfo::kLit;
+  return row == 0 ||
+         SaveGame::_this->GetCultivateItem(ConfigConst::ThemeOrder[row - 1]).unlockedAll ==
+             SaveGame::CultivateBuildProgressInfo::kLit;
 }
 
 }  // namespace

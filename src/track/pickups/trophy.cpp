@@ -56,12 +56,23 @@ void Trophy::OnTakeTrophy() {
   CharacterSoundPlay& sound = CharacterSoundPlay::Instance();
   switch (_items->_typeItem) {
     case _Star_:
-    case _Shard: sound.PlaySoundCollectStar(); break;
-    case _RateStar: sound.PlaySoundRateCoin(); break;
-    case _CoinMagnet: sound.PlaySoundPropPickUp(); break;
-    case _Chest: sound.PlaySoundPickChest(); break;
-    case _BossWeapon: WeaponPool::_this->DespwawnWeapon(this); break;
-    default: return MapItemsPool::_this->DespwawnMapItems(this);
+    case _Shard:
+      sound.PlaySoundCollectStar();
+      break;
+    case _RateStar:
+      sound.PlaySoundRateCoin();
+      break;
+    case _CoinMagnet:
+      sound.PlaySoundPropPickUp();
+      break;
+    case _Chest:
+      sound.PlaySoundPickChest();
+      break;
+    case _BossWeapon:
+      WeaponPool::_this->DespwawnWeapon(this);
+      break;
+    default:
+      return MapItemsPool::_this->DespwawnMapItems(this);
   }
   take_ = RunRoutine(this, Take(_items->_typeItem, _items->_rateStarID));
 }

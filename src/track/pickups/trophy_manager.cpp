@@ -48,18 +48,30 @@ bool TrophyManager::AddTrophy(Ref<ItemConfig> item, Vec3 position, int segmentIn
 Ref<Trophy> TrophyManager::Choose(const ItemConfig& item) {
   const int roll = Random::Range(1, 100);
   switch (item._typeItem) {
-    case _Star_: return AcceptStar(roll) ? _starItem : nullptr;
-    case _CoinMagnet: return roll <= _percentCoin ? _coinMagnetItem : nullptr;
-    case _Chest: return AcceptChest(item, roll) ? _chestItem : nullptr;
-    case _BossWeapon: return _bossWeaponItem;
-    case _Shard: return _shardItem;
-    case _RateStar: return _rateStar;
-    case _Sand: return Mapitems[0];
-    case _Snow: return Mapitems[1];
-    case _Feather: return Mapitems[2];
-    case _Leaf: return Mapitems[3];
-    case _Flame: return Mapitems[4];
-    case _Mineral: return Mapitems[5];
+    case _Star_:
+      return AcceptStar(roll) ? _starItem : nullptr;
+    case _CoinMagnet:
+      return roll <= _percentCoin ? _coinMagnetItem : nullptr;
+    case _Chest:
+      return AcceptChest(item, roll) ? _chestItem : nullptr;
+    case _BossWeapon:
+      return _bossWeaponItem;
+    case _Shard:
+      return _shardItem;
+    case _RateStar:
+      return _rateStar;
+    case _Sand:
+      return Mapitems[0];
+    case _Snow:
+      return Mapitems[1];
+    case _Feather:
+      return Mapitems[2];
+    case _Leaf:
+      return Mapitems[3];
+    case _Flame:
+      return Mapitems[4];
+    case _Mineral:
+      return Mapitems[5];
   }
   return {};
 }

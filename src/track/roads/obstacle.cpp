@@ -7,6 +7,8 @@ namespace lumora {
 LUMORA_COMPONENT(Obstacle);
 LUMORA_COMPONENT(JumpObstacle);
 
-void JumpObstacle::Describe(Fields& f) { f("_pointForce", _pointForce)("_forceSpeed", _forceSpeed); }
+void JumpObstacle::Describe(Fields& f) {
+  f("_pointForce", _pointForce)("_forceSpeed", _forceSpeed);
+}
 
 }  // namespace lumora

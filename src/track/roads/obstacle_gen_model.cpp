@@ -17,7 +17,9 @@ constexpr int kFadeMode = 2;
 
 LUMORA_COMPONENT(ObstacleGenModel);
 
-void ObstacleGenModel::Describe(Fields& f) { f("ModelGen", ModelGen)("IsUseColider", IsUseColider); }
+void ObstacleGenModel::Describe(Fields& f) {
+  f("ModelGen", ModelGen)("IsUseColider", IsUseColider);
+}
 
 Ref<Object> ObstacleGenModel::InitPrefab(bool isCheckCollider) {
   if (!ModelGen) return objectGen;

@@ -10,7 +10,9 @@ namespace lumora {
 
 LUMORA_COMPONENT(ObstacleGenModelParticalSystem);
 
-void ObstacleGenModelParticalSystem::Describe(Fields& f) { f("ModelGen", ModelGen)("Scale", Scale); }
+void ObstacleGenModelParticalSystem::Describe(Fields& f) {
+  f("ModelGen", ModelGen)("Scale", Scale);
+}
 
 Ref<Object> ObstacleGenModelParticalSystem::InitPrefab() {
   if (QualityManager::Instance().currentQualityLevel == QualityManager::kLow) return {};

@@ -30,8 +30,8 @@ float PathModelCurve::AngleSigned(Vec3 a, Vec3 b, Vec3 c) {
   return std::acos(std::clamp(cosine, -1.f, 1.f)) * kRadToDeg;
 }
 
-void PathModelCurve::InitPoint(const Object& startPoint, float speed, bool isFirstTime, float& currentTime,
-                               float& totalTime) {
+void PathModelCurve::InitPoint(const Object& startPoint, float speed, bool isFirstTime,
+                               float& currentTime, float& totalTime) {
   const Vec3 centre = _circleCenter->position();
   const Vec3 start{startPoint.position().x, centre.y, startPoint.position().z};
   _beginAngle = AngleSigned(start, _position0, centre);

@@ -20,7 +20,8 @@ constexpr int kFirstCoinRoadIndex = 4;
 constexpr float kReviveSetBack = 2;
 
 int RoadsSkippedByHeadStart() {
-  const int level = Player()._listPowerUp.at(int(SaveGame::PowerUp::enumPowerUp::Head_Start))._level;
+  const int level =
+      Player()._listPowerUp.at(int(SaveGame::PowerUp::enumPowerUp::Head_Start))._level;
   return GameDesign::Instance()._FileLumora_Shop._SheetHead_Start.Clamped(level).road_pass;
 }
 
@@ -64,10 +65,18 @@ void SegmentManager::AddFirstSegment(bool isEventMode) {
   _roadFirstX15 = connectors.at(1);
   _roadFirstX20 = connectors.at(2);
   switch (isEventMode ? Difficulty::SpecialEvent : Player()._typeCurrentPlay) {
-    case Difficulty::Normal: AddSegment(*_segRun, _segRun->_startNormal); break;
-    case Difficulty::Hard: AddSegment(*_segRun, _segRun->_startHard); break;
-    case Difficulty::Insane: AddSegment(*_segRun, _segRun->_startInsane); break;
-    case Difficulty::SpecialEvent: AddSegment(*SegSpecialEvent(), 0); break;
+    case Difficulty::Normal:
+      AddSegment(*_segRun, _segRun->_startNormal);
+      break;
+    case Difficulty::Hard:
+      AddSegment(*_segRun, _segRun->_startHard);
+      break;
+    case Difficulty::Insane:
+      AddSegment(*_segRun, _segRun->_startInsane);
+      break;
+    case Difficulty::SpecialEvent:
+      AddSegment(*SegSpecialEvent(), 0);
+      break;
   }
   CachedRoadSpawn = oldCached;
 }

@@ -131,7 +131,8 @@ void SegmentManager::RevivePositionFinishMapMarker() {
   if (!finish) return;
   const Vec3 at = finish->position();
   const float left = at != Vec3{0} ? at.z - object()->position().z : TotalMapDistance;
-  DataCenter::Instance().ReliveDistance = std::clamp(TotalMapDistance - left, 0.f, TotalMapDistance);
+  DataCenter::Instance().ReliveDistance =
+      std::clamp(TotalMapDistance - left, 0.f, TotalMapDistance);
 }
 
 }  // namespace lumora

@@ -14,7 +14,8 @@ namespace {
 int BossNumber() {
   const auto& levels = ConfigConst::BossLevel;
   const auto found = std::ranges::find(levels, Player()._current_level_mode_lvl + 1);
-  return 1 + (found != levels.end() ? found - levels.begin() : Random::Range(0, int(levels.size())));
+  return 1 +
+         (found != levels.end() ? found - levels.begin() : Random::Range(0, int(levels.size())));
 }
 
 }  // namespace

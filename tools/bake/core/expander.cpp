@@ -150,8 +150,8 @@ Node Expander::ExpandText(const std::string& text, const Node& place, const Scop
 
 Expander::Result Expander::ExpandLoop(const Node& node, const Scope& scope) const {
   const Node values = Expand(node["in"], scope).node;
-  const int count = node.Has("in") ? int(values.size())
-                                   : int(Expand(node.Require("count"), scope).node.Number());
+  const int count =
+      node.Has("in") ? int(values.size()) : int(Expand(node.Require("count"), scope).node.Number());
   Node list = Node::List();
   list.PlaceAt(node);
   for (int i = 0; i < count; ++i) {

@@ -11,7 +11,8 @@ constexpr char kInstalledFont[] = "/usr/share/fonts/truetype/lxgw-wenkai/LXGWWen
 void CopyFont(Bake& bake) {
   bake.Job(font::kPath, kInstalledFont, [&bake] {
     const std::optional<std::string> bytes = ReadFile(kInstalledFont);
-    if (!bytes) throw Fault(fmt::format("{} is missing: install fonts-lxgw-wenkai", kInstalledFont));
+    if (!bytes)
+      throw Fault(fmt::format("{} is missing: install fonts-lxgw-wenkai", kInstalledFont));
     bake.Write(font::kPath, font::kKind, *bytes);
   });
 }

@@ -61,8 +61,9 @@ class Surveyor {
         {"prize", &Surveyor::Pickup},      {"zone", &Surveyor::Zone},
         {"lesson", &Surveyor::Zone},       {"put", &Surveyor::Put},
         {"sandfall", &Surveyor::Sandfall}, {"mark", &Surveyor::Put},
-        {"rails", &Surveyor::Rails}, {"boss", &Surveyor::Boss}, {"stone", &Surveyor::Stones},
-        {"roller", &Surveyor::Stones}, {"weapon", &Surveyor::Weapons}, {"orb", &Surveyor::Weapons},
+        {"rails", &Surveyor::Rails},       {"boss", &Surveyor::Boss},
+        {"stone", &Surveyor::Stones},      {"roller", &Surveyor::Stones},
+        {"weapon", &Surveyor::Weapons},    {"orb", &Surveyor::Weapons},
         {"showdown", &Surveyor::Showdown}};
     PlanLine line(source);
     const auto verb = kVerbs.find(line.verb());
@@ -367,7 +368,8 @@ class Surveyor {
     if (road_.fight) line.Fail("a road has one boss");
     const int boss = Node(line.Word()).PlaceAt(line.source()).Int();
     const Vec3 at = Points(line)[0];
-    road_.fight = RoadLayout::Fight{boss, at.z, int(line.Option("spare").value_or(0)), &line.source()};
+    road_.fight =
+        RoadLayout::Fight{boss, at.z, int(line.Option("spare").value_or(0)), &line.source()};
     road_.zones.push_back({"HailStoneBegin", at});
   }
 
@@ -396,8 +398,10 @@ class Surveyor {
   // The runner is out of sight and cannot be steered, so this floor is bare, railed and timed.
   void Showdown(PlanLine& line) {
     OpenFight(line).closed = true;
-    if (std::abs(current().start.x) + current().width / 2 >= kRailedWidth / 2 || current().start.y != 0) {
-      line.Fail("a showdown follows a narrower floor at y 0, or the runner could meet a rail's end");
+    if (std::abs(current().start.x) + current().width / 2 >= kRailedWidth / 2 ||
+        current().start.y != 0) {
+      line.Fail(
+          "a showdown follows a narrower floor at y 0, or the runner could meet a rail's end");
     }
     const float seconds = kTappingSeconds + kSuperHitSeconds + kBossDeathSeconds;
     const Platform floor{kForward * road_.end, kRailedWidth,
@@ -408,7 +412,8 @@ class Surveyor {
     Rails(line);
 
     const auto zone = [&](const char* tag, float after) {
-      road_.zones.push_back({tag, floor.start + kForward * (kTileLength / 2 + after * pace_.speed)});
+      road_.zones.push_back(
+          {tag, floor.start + kForward * (kTileLength / 2 + after * pace_.speed)});
     };
     zone("HailStoneEnd", 0);
     zone("BossStoneStartHit", 0);

@@ -198,7 +198,8 @@ class TemplateWriter {
     Node& boss = children_.Add(At("Boss", {0, kBossDrop, fight.start + kBossDistance}));
     boss.Set("template", fmt::format("Prefabs/Boss/Boss{}", fight.boss));
     boss.Set("active", false);
-    boss.Set("BossController", Node::Map({{"distance", kBossDistance}, {"downSpeed", kBossDropSpeed}}));
+    boss.Set("BossController",
+             Node::Map({{"distance", kBossDistance}, {"downSpeed", kBossDropSpeed}}));
     model_.Set("BossController", "Boss");
     model_.Set("BossPosition", "Boss/BossPosition");
 
@@ -206,7 +207,8 @@ class TemplateWriter {
     if (fight.spare < 0 || fight.spare > stones) fight.line->Fail("spares stones that it lacks");
     model_.Set("BossAttackNum", stones - fight.spare);
     // The boss chases a place that moves on with the runner, and attacks when it has caught up.
-    const float entry = kBossDrop * kBossDropSpeed / (kBossDropSpeed * kBossDropSpeed - speed * speed);
+    const float entry =
+        kBossDrop * kBossDropSpeed / (kBossDropSpeed * kBossDropSpeed - speed * speed);
     for (const RoadLayout::Fight::Stone& stone : fight.stones) {
       AddStone(stone, fight.boss, (stone.at.z - fight.start) / speed - entry);
     }
@@ -218,7 +220,8 @@ class TemplateWriter {
           .Set("WeaponGroup", Node::Map({{"weaponPosList", std::move(spots)}}));
     }
     for (const Vec3& at : fight.orbs) {
-      AddListed("ListBossWeapon", "Orb", at).Set("ItemConfig", Node::Map({{"_typeItem", "_BossWeapon"}}));
+      AddListed("ListBossWeapon", "Orb", at)
+          .Set("ItemConfig", Node::Map({{"_typeItem", "_BossWeapon"}}));
     }
   }
 

@@ -7,8 +7,9 @@ namespace lumora::bake {
 
 // What a course puts on a road's two pickup spots.
 struct Pickups {
-  bool endless = false;  // a star or chest on the prize spot, and a material at the end of the coins
-  int luckyGift = 0;     // the number of the lucky coin on that spot, or 0
+  bool endless =
+      false;          // a star or chest on the prize spot, and a material at the end of the coins
+  int luckyGift = 0;  // the number of the lucky coin on that spot, or 0
   int luckyPrize = 0;
 };
 

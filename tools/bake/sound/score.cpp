@@ -19,28 +19,13 @@ constexpr double kRollSeconds = 0.067;
 constexpr double kLoopTailSeconds = 4;
 
 // A General MIDI program under the name of the part it plays here.
-constexpr std::pair<std::string_view, int> kInstruments[] = {{"celesta", 8},
-                                                             {"glockenspiel", 9},
-                                                             {"vibraphone", 11},
-                                                             {"marimba", 12},
-                                                             {"bell", 14},
-                                                             {"dulcimer", 15},
-                                                             {"bass", 32},
-                                                             {"harp", 46},
-                                                             {"timpani", 47},
-                                                             {"strings", 48},
-                                                             {"slow-strings", 49},
-                                                             {"choir", 52},
-                                                             {"horn", 60},
-                                                             {"flute", 73},
-                                                             {"pan-flute", 75},
-                                                             {"lute", 106},
-                                                             {"zither", 107},
-                                                             {"kalimba", 108},
-                                                             {"woodblock", 115},
-                                                             {"big-drum", 116},
-                                                             {"breath", 121},
-                                                             {"kit", Score::kDrumKit}};
+constexpr std::pair<std::string_view, int> kInstruments[] = {
+    {"celesta", 8},  {"glockenspiel", 9},     {"vibraphone", 11},   {"marimba", 12},
+    {"bell", 14},    {"dulcimer", 15},        {"bass", 32},         {"harp", 46},
+    {"timpani", 47}, {"strings", 48},         {"slow-strings", 49}, {"choir", 52},
+    {"horn", 60},    {"flute", 73},           {"pan-flute", 75},    {"lute", 106},
+    {"zither", 107}, {"kalimba", 108},        {"woodblock", 115},   {"big-drum", 116},
+    {"breath", 121}, {"kit", Score::kDrumKit}};
 
 int ProgramOf(const Node& instrument) {
   for (const auto& [name, program] : kInstruments) {

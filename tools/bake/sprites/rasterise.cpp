@@ -12,8 +12,8 @@ Bitmap ToBitmap(cairo_surface_t* surface, glm::ivec2 size) {
   Bitmap bitmap = Bitmap::Blank(size.x, size.y);
   uint8_t* out = bitmap.pixels.data();
   for (int y = 0; y < size.y; ++y) {
-    const auto* row = reinterpret_cast<const uint32_t*>(cairo_image_surface_get_data(surface) +
-                                                        y * cairo_image_surface_get_stride(surface));
+    const auto* row = reinterpret_cast<const uint32_t*>(
+        cairo_image_surface_get_data(surface) + y * cairo_image_surface_get_stride(surface));
     for (int x = 0; x < size.x; ++x) {
       const uint32_t alpha = row[x] >> 24;
       for (int shift : {16, 8, 0}) *out++ = alpha ? (row[x] >> shift & 255) * 255 / alpha : 0;
@@ -28,8 +28,10 @@ Bitmap ToBitmap(cairo_surface_t* surface, glm::ivec2 size) {
 Bitmap Rasterise(const SpriteSource& sprite) {
   if (sprite.svg.empty()) return Bitmap::DecodePng(sprite.png);
   g_autoptr(GError) error = nullptr;
-  const std::unique_ptr<RsvgHandle, decltype(&g_object_unref)> handle(rsvg_handle_new_from_data(
-      reinterpret_cast<const guint8*>(sprite.svg.data()), sprite.svg.size(), &error), g_object_unref);
+  const std::unique_ptr<RsvgHandle, decltype(&g_object_unref)> handle(
+      rsvg_handle_new_from_data(reinterpret_cast<const guint8*>(sprite.svg.data()),
+                                sprite.svg.size(), &error),
+      g_object_unref);
   if (!handle) sprite.place.Fail(error->message);
 
   const std::unique_ptr<cairo_surface_t, decltype(&cairo_surface_destroy)> surface(

@@ -54,7 +54,8 @@ Node Values(const std::string& text, const Node& place) {
 }
 
 std::string Dump(xmlNode* node) {
-  const std::unique_ptr<xmlBuffer, decltype(&xmlBufferFree)> buffer(xmlBufferCreate(), xmlBufferFree);
+  const std::unique_ptr<xmlBuffer, decltype(&xmlBufferFree)> buffer(xmlBufferCreate(),
+                                                                    xmlBufferFree);
   xmlNodeDump(buffer.get(), node->doc, node, 0, 0);
   return reinterpret_cast<const char*>(xmlBufferContent(buffer.get()));
 }
@@ -147,7 +148,9 @@ class Assembly {
 SpriteSource ReadSprite(Bake& bake, const std::vector<Sheet>& sheets, const Sheet& sheet,
                         const xmlNode* symbol) {
   SpriteSource sprite{.place = bake.PlaceIn(sheet.file, symbol->line)};
-  const auto values = [&](const char* name) { return Values(Inherited(symbol, name), sprite.place); };
+  const auto values = [&](const char* name) {
+    return Values(Inherited(symbol, name), sprite.place);
+  };
   const std::string id = Attribute(symbol, "id");
   const std::string atlas = Inherited(symbol, "data-atlas");
   const Vec4 box = values("viewBox").ToVec4();

@@ -10,7 +10,8 @@ namespace {
 Json DialogCommand(Driver&, Arguments& arguments) {
   const std::string name = arguments.Word();
   const auto promotion = ParseEnum<UIPanelDialog::TypePromotion>(name);
-  const auto kind = promotion ? UIPanelDialog::TypeDialog::AdOrBuy : ParseEnum<UIPanelDialog::TypeDialog>(name);
+  const auto kind =
+      promotion ? UIPanelDialog::TypeDialog::AdOrBuy : ParseEnum<UIPanelDialog::TypeDialog>(name);
   if (!kind) throw Fault(fmt::format("no dialog or offer is called '{}'", name));
   UIPanelDialog::Open({.title = arguments.empty() ? "" : arguments.Word(),
                        .body = arguments.empty() ? "" : arguments.Rest(),

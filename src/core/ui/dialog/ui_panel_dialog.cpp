@@ -34,18 +34,30 @@ Asset<Sprite> PrizePicture(TypeReward type, int index) {
   const auto& effects = GameDesign::Instance()._Fileeffect;
   const std::string portrait = fmt::format("M{}_S1", index + 1);
   switch (type) {
-    case _Coin: return load(PROMOTION, "coin_yellow");
-    case _Star: return load(PROMOTION, "star_yellow");
-    case _Slow: return load(PROMOTION, "slomo");
-    case _CoinMagnet: return load(PROMOTION, "coinmagnet");
-    case _HeadStart: return load(PROMOTION, "headstart");
-    case _DoubleScore: return load(PROMOTION, "scoredoubler");
-    case _Invincible: return load(PROMOTION, "invincible");
-    case _UnlockChar: return load(CHARACTER_SHOP, portrait);
-    case _UnlockPet: return load(PET, portrait);
-    case _Effect: return load(CHARACTER_EFFECT, effects._Sheeteffect[index].pic);
-    case _Track: return load(CHARACTER_EFFECT, effects._Sheettrack[index].pic);
-    default: return nullptr;
+    case _Coin:
+      return load(PROMOTION, "coin_yellow");
+    case _Star:
+      return load(PROMOTION, "star_yellow");
+    case _Slow:
+      return load(PROMOTION, "slomo");
+    case _CoinMagnet:
+      return load(PROMOTION, "coinmagnet");
+    case _HeadStart:
+      return load(PROMOTION, "headstart");
+    case _DoubleScore:
+      return load(PROMOTION, "scoredoubler");
+    case _Invincible:
+      return load(PROMOTION, "invincible");
+    case _UnlockChar:
+      return load(CHARACTER_SHOP, portrait);
+    case _UnlockPet:
+      return load(PET, portrait);
+    case _Effect:
+      return load(CHARACTER_EFFECT, effects._Sheeteffect[index].pic);
+    case _Track:
+      return load(CHARACTER_EFFECT, effects._Sheettrack[index].pic);
+    default:
+      return nullptr;
   }
 }
 
@@ -120,13 +132,19 @@ void UIPanelDialog::PrepareArea() {
   switch (config.typeDialog) {
     case TypeDialog::Normal:
     case TypeDialog::Ask_Push_Notify:
-      At("Normal/Button/ButtonNo")->SetActive(config.typeDialog == TypeDialog::Normal && config.isActiveBtnNo);
+      At("Normal/Button/ButtonNo")
+          ->SetActive(config.typeDialog == TypeDialog::Normal && config.isActiveBtnNo);
       return At("Normal")->SetActive(true);
-    case TypeDialog::Ratting: return At("DialogRating")->SetActive(true);
-    case TypeDialog::Sellect_Run: return PrepareRunBoosts();
-    case TypeDialog::ShardCharacter: return PrepareShards();
-    case TypeDialog::AdOrBuy: return PrepareOffer(config.typePromotion.value_or(TypePromotion::Coin));
-    case TypeDialog::Reward: return PrepareReward(config.typeReward.value_or(TypeReward::_Coin));
+    case TypeDialog::Ratting:
+      return At("DialogRating")->SetActive(true);
+    case TypeDialog::Sellect_Run:
+      return PrepareRunBoosts();
+    case TypeDialog::ShardCharacter:
+      return PrepareShards();
+    case TypeDialog::AdOrBuy:
+      return PrepareOffer(config.typePromotion.value_or(TypePromotion::Coin));
+    case TypeDialog::Reward:
+      return PrepareReward(config.typeReward.value_or(TypeReward::_Coin));
     case TypeDialog::SkipRoad:
       At("SkipRoad")->SetActive(true);
       return kSkipRoadOffer.ReportButtonShown();
@@ -134,7 +152,8 @@ void UIPanelDialog::PrepareArea() {
 }
 
 std::function<void()> UIPanelDialog::LeavePath() const {
-  return [exit = config.exit, cancel = config.typeDialog == TypeDialog::SkipRoad ? config.cancel : nullptr] {
+  return [exit = config.exit,
+          cancel = config.typeDialog == TypeDialog::SkipRoad ? config.cancel : nullptr] {
     if (exit) exit();
     if (cancel) cancel();
   };
@@ -178,9 +197,10 @@ void UIPanelDialog::PrepareReward(TypeReward type) {
   const Ref<CanvasGroup> exitButton = At<CanvasGroup>(kExitButton);
   exitButton->object()->SetActive(false);
   exitButton->alpha = 0;
-  exitButtonFade_ = tween::Fade(exitButton, 1, kRewardExitDelay).RealTime().OnComplete([exitButton] {
-    exitButton->object()->SetActive(true);
-  });
+  exitButtonFade_ =
+      tween::Fade(exitButton, 1, kRewardExitDelay).RealTime().OnComplete([exitButton] {
+        exitButton->object()->SetActive(true);
+      });
 }
 
 void UIPanelDialog::OnClickClameReward() {
@@ -194,7 +214,8 @@ void UIPanelDialog::OnClickADSkipRoad() {
     DataCenter::Instance().IsEnableSkipRoad = true;
     Close();
   };
-  kSkipRoadOffer.Accept({.onComplete = skip, .onClose = [confirm = config.confirm] { CloseThen(confirm); }});
+  kSkipRoadOffer.Accept(
+      {.onComplete = skip, .onClose = [confirm = config.confirm] { CloseThen(confirm); }});
 }
 
 }  // namespace lumora

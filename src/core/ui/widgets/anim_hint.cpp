@@ -32,9 +32,11 @@ class AnimHint : public Behaviour {
     const Ref<CanvasGroup> ring = _circle->Get<CanvasGroup>();
     ring->alpha = 1;
     _circle->SetLocalScale(Vec3{0});
-    tween::Scale(_hand, Vec3{kHandPressed}, kHandSeconds, Ease::InQuart).RealTime().OnComplete([hand = _hand] {
-      tween::Scale(hand, Vec3{1}, kHandSeconds, Ease::OutQuart).RealTime();
-    });
+    tween::Scale(_hand, Vec3{kHandPressed}, kHandSeconds, Ease::InQuart)
+        .RealTime()
+        .OnComplete([hand = _hand] {
+          tween::Scale(hand, Vec3{1}, kHandSeconds, Ease::OutQuart).RealTime();
+        });
     tween::Fade(ring, 0, kFadeSeconds, Ease::InQuart).RealTime().Delay(kFadeDelay);
     tween::Scale(_circle, Vec3{kRingScale}, kRingSeconds, Ease::OutQuad)
         .RealTime()

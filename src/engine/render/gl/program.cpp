@@ -9,9 +9,10 @@ namespace lumora::gl {
 namespace {
 
 // In the order of Feature's bits.
-constexpr const char* kMacros[] = {
-    "MESH",     "LIST",   "DEPTH_ONLY", "EFFECT",  "LIT",  "FOG",  "TEXTURED",   "EMISSION_MAP",
-    "SHADOWED", "PORTAL", "GREY",       "CUT_OUT", "BLUR", "GLOW", "UPPER_PART", "MASK", "SOFT"};
+constexpr const char* kMacros[] = {"MESH", "LIST",     "DEPTH_ONLY",   "EFFECT",   "LIT",
+                                   "FOG",  "TEXTURED", "EMISSION_MAP", "SHADOWED", "PORTAL",
+                                   "GREY", "CUT_OUT",  "BLUR",         "GLOW",     "UPPER_PART",
+                                   "MASK", "SOFT"};
 
 struct Program {
   GLuint handle = 0;
