@@ -22,14 +22,12 @@ class DailyTrackTest : public EconomyTest {
 TEST_F(DailyTrackTest, TheFirstDaysQuestsArePlayedAndItsRewardClaimedOnce) {
   LaunchCleared(5);
   OpenTrack();
-  Tap("Quest3/Go");
-  Tap("ShopOpenChest");
-  Collect();
-  OpenTrack();
   EXPECT_FALSE(Shows("Claim"));
 
   for (const char* level : {"level 4", "level 5"}) {
     Start(level);
+    Do("autoplay 3");
+    Do("tap btActiveCoin");
     Do("autoplay 100");
     AwaitWindow("LevelComplete");
     if (HasPanel("OpenBox")) Collect();

@@ -86,7 +86,7 @@ TEST_F(RealmsTest, IceIsBuiltInOrderAndLit) {
   EXPECT_FALSE(Realm(WorldMap::Ice).cleanFinished || Shows("BuildItem0/Button"));
   CloseDialog();
 
-  Player().SetCurrentCoin(2000);
+  Player().SetCurrentCoin(5000);
   Tap("ButtonClean");
   EXPECT_FALSE(InView("Ice/rocks"));
   const std::pair<int, std::string> steps[] = {

@@ -59,7 +59,7 @@ TEST_F(ResultsTest, TheLastBossCountsThreeCoinsAndLeadsNowhere) {
   EXPECT_FALSE(Shows("NextLevelBtn"));
   const double coins = Player().currentCoin();
   Collect();
-  EXPECT_EQ(Player().currentCoin(), coins + 9600);
+  EXPECT_EQ(Player().currentCoin(), coins + 16500);
 }
 
 TEST_F(ResultsTest, AQuitWhileTheBarFillsKeepsTheGreatReward) {

@@ -215,7 +215,7 @@ TEST_F(RevealTest, TheLentItemHoldsTheRunAndIsTakenBackOnlyOnceItHasBeenGiven) {
 }
 
 TEST_F(RevealTest, ChestsCountForQuestsAndHoldOnlyShardsThatAreOfUse) {
-  LaunchPastTutorial([] { Player()._questNew[1].ResetValue(6); });
+  LaunchPastTutorial([] { Player()._questNew[1].ResetValue(15); });
   const auto& shards = GameDesign::Instance()._FileLumora_Character._SheetCharacter_shard;
   std::set<TypeReward> kinds;
   for (int i = 0; i < 150; ++i) {

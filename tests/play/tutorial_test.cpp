@@ -108,6 +108,23 @@ INSTANTIATE_TEST_SUITE_P(Tutorial, RelaunchTest,
                                                      18},
                                          std::vector{26, 31, 10, 12, 15, 17, 19}));
 
+TEST_F(TutorialTest, APlayerWhoLostTheGuideGetsEndlessModeByTheLevels) {
+  LaunchBefore({FirstPray, FirstChooseEmploy, FirstEmploy, FirstQuickFinish, FirstCollectReward,
+                FirstGetReward, FirstUpgrade, FirstShowEndless},
+               8, [] { Player()._current_level_mode_lvl = 7; });
+  EXPECT_FALSE(Shows("endlessmode"));
+  Tap("levelmode");
+  Tap("Level_9");
+  Do("autoplay 100");
+  AwaitWindow("LevelComplete");
+  Wait(1);
+  Tap("GoToMainMenuBtn");
+  Tap("Back");
+  EXPECT_TRUE(IsShown(FirstShowEndless));
+  Wait(3);
+  ExpectEndlessInReach();
+}
+
 TEST_F(TutorialTest, AStoryIsSkippedByATapAndAHighlightTakesTheOnlyTaps) {
   Launch();
   PlayUntilShown(GiveCoin);

@@ -3,6 +3,7 @@
 #include "core/game_manager_conrol.h"
 #include "data/config/config_const.h"
 #include "data/config/config_util.h"
+#include "drive/autopilot/autopilot.h"
 #include "engine/ui/canvas_walk.h"
 #include "meta/realms/realm_cost.h"
 #include "screens/tutorial/tutorial_manager.h"
@@ -24,8 +25,17 @@ bool CanPay(int costRow) {
   return (cost.type == "star" ? Player()._star() : Player().RateStarTotalNum()) >= cost.count;
 }
 
-// The realm's control that is next to press, or nothing while that costs too much.
-std::string NextInRealm() {
+// The control that a lesson's hand is drawn on.
+std::string PointedAt(std::string_view hand) {
+  for (const ui::Shown& item : ui::CollectShown()) {
+    if (item.object->name == hand) return item.object->parent()->Path();
+  }
+  return "";
+}
+
+}  // namespace
+
+std::string NewPlayerTest::NextInRealm() {
   const auto ifPaid = [](int costRow, std::string path) { return CanPay(costRow) ? path : ""; };
   if (!Home().cleanFinished) return ifPaid(kCleanCostRow, "ButtonClean");
   // Until the guide has spoken of building, a newcomer keeps running.
@@ -40,16 +50,6 @@ std::string NextInRealm() {
   return Player().CurrentCultivateTheme() != ConfigConst::ThemeOrder.back() ? "Transmit/Transmit"
                                                                             : "";
 }
-
-// The control that a lesson's hand is drawn on.
-std::string PointedAt(std::string_view hand) {
-  for (const ui::Shown& item : ui::CollectShown()) {
-    if (item.object->name == hand) return item.object->parent()->Path();
-  }
-  return "";
-}
-
-}  // namespace
 
 bool NewPlayerTest::IsShown(TUTORIAL_TYPE step) {
   const auto* shown = TutorialManager::Instance().GetCurrentTutorial();
@@ -109,7 +109,7 @@ void NewPlayerTest::TakeTurn() {
   } else if (window == "LevelRelive") {
     TapAny({"topHud/Button"});
   } else if (window == "World") {
-    MoveToNextRealm();
+    MoveHomeBy(1);
   } else {
     TapAny({"Menu(Clone)/Run"});
   }
@@ -149,7 +149,9 @@ void NewPlayerTest::Run() {
     TapAny({PointedAt("Hand")});
   }
   const double began = Time::realNow();
-  Do(fmt::format("autoplay {}", kTurnSeconds));
+  Autopilot autopilot(*driver);
+  autopilot.collects = goesForPickups;
+  autopilot.Play(kTurnSeconds);
   if (Time::realNow() == began) Wait(kTurnSeconds);
 }
 
@@ -169,11 +171,13 @@ void NewPlayerTest::ActInHub() {
   }
 }
 
-void NewPlayerTest::MoveToNextRealm() {
+void NewPlayerTest::MoveHomeBy(int realms) {
   Wait(1);
-  const int width = options.width, middle = options.height / 2;
-  Do(fmt::format("drag {} {} {} {} 0.4", width * 3 / 4, middle, width / 4, middle));
-  Wait(1);
+  const int from = options.width * (realms > 0 ? 3 : 1) / 4, middle = options.height / 2;
+  for (int card = 0; card < std::abs(realms); ++card) {
+    Do(fmt::format("drag {} {} {} {} 0.4", from, middle, options.width - from, middle));
+    Wait(1);
+  }
   TapAny({"btGo", "GoBackNew"});
 }
 

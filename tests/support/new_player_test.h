@@ -21,15 +21,23 @@ class NewPlayerTest : public ScreensTest {
   // The steps shown so far, over all launches, by number.
   std::vector<int> GuidesSeen() const;
 
- private:
-  void TakeTurn();
+  virtual void TakeTurn();
+  // Each answers whether there was anything to attend to.
   bool FollowGuide();
   bool AnswerPopUp();
-  void Run();
-  void ActInHub();
-  void MoveToNextRealm();
   // Taps the first of these that a finger can reach now.
   bool TapAny(std::initializer_list<std::string> paths);
+  // In the world carousel: turns so many cards on, or back, and moves there if it can.
+  void MoveHomeBy(int realms);
+  // The realm's control that is next to press, or nothing while that costs too much.
+  static std::string NextInRealm();
+
+  // Otherwise it steers only to stay alive, and picks up what happens to lie in its way.
+  bool goesForPickups = true;
+
+ private:
+  void Run();
+  void ActInHub();
 };
 
 }  // namespace lumora

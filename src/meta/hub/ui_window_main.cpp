@@ -6,6 +6,7 @@
 #include "core/ui/cool_down_button.h"
 #include "core/ui/dialog/ui_panel_dialog.h"
 #include "core/ui/ui_manager.h"
+#include "data/config/config_const.h"
 #include "data/save/player_record.h"
 #include "engine/ui/ui_rect.h"
 #include "meta/buffs/buff_component.h"
@@ -21,6 +22,13 @@ constexpr float kLevelButtonOverhang = 80;
 
 TutorialManager& Lessons() { return TutorialManager::Instance(); }
 bool Learnt(TUTORIAL_TYPE lesson) { return Lessons().GetTutorialCompleteByType(lesson); }
+
+// The guides lead to endless mode, but a relaunch can drop them half way. A player who does not
+// find the way on gets there by the levels.
+bool IsEndlessEarned() {
+  return Learnt(TUTORIAL_TYPE::FirstUpgrade) ||
+         Player()._current_max_level_mode_lvl >= ConfigConst::EndlessLockNum;
+}
 
 void LeaveFor(UIWindowType window) {
   UIManager::Instance().OpenWindow(window);
@@ -74,7 +82,7 @@ void UIWindowMain::OnEnable(const UIParams& params) {
   UIWindow::OnEnable(params);
   CheckOpenEndless();
   CheckOpenMainUI();
-  if (Learnt(TUTORIAL_TYPE::FirstUpgrade) && !Learnt(TUTORIAL_TYPE::FirstShowEndless)) {
+  if (IsEndlessEarned() && !Learnt(TUTORIAL_TYPE::FirstShowEndless)) {
     Lessons().StartSimpleTutorial(TUTORIAL_TYPE::FirstShowEndless, kLessonSeconds);
     ShowEndless(true);
   }

@@ -159,7 +159,8 @@ TEST_F(DesignRules, AModestPlayerCanPayForEachRealmByItsBoss) {
       if (step.type == "coin") {
         coins -= step.count;
       } else {
-        EXPECT_TRUE(step.type == "ratestar" && step.count <= 2 * level) << realm->name();
+        EXPECT_TRUE(step.type == "ratestar" && step.count <= level * 3 / 2)
+            << "half of those on offer";
       }
     }
     EXPECT_GE(coins, 0) << realm->name();
