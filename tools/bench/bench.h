@@ -12,6 +12,8 @@
 
 namespace lumora::bench {
 
+inline constexpr int kLevelsInWorld = 10;
+
 // A player past the tutorial with every level and realm open, at high quality.
 class Game {
  public:

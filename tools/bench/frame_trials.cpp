@@ -13,7 +13,6 @@ constexpr double kUpdateMedianGoal = 0.3, kUpdateWorstGoal = 5;
 constexpr double kDrawnMedianGoal = 20, kDrawnSlowGoal = 33;
 
 constexpr int kEndlessSeconds = 600, kEndlessStretch = 10;
-constexpr int kLevelsInWorld = 10;
 constexpr double kRoadSeconds = 10, kBossSeconds = 6, kRealmSeconds = 2;
 
 double Percentile(std::vector<double> samples, double share) {

@@ -94,8 +94,9 @@ int main(int argc, char** argv) {
   std::filesystem::path folder;
   Stopwatch sinceLaunch;
   CLI::App cli("Measures Lumora, and prints each figure beside its goal.");
-  cli.add_option("trials", prefixes,
-                 "Only those whose names begin so: update, draw, launch, screen, levels, soak");
+  cli.add_option(
+      "trials", prefixes,
+      "Only those whose names begin so: update, draw, launch, screen, levels, tour, soak");
   cli.add_flag("--soak", soak, "Add an hour of endless play and 200 runs in a row");
   cli.add_flag("--cpu", Stopwatch::countsProcessorTime,
                "Count the processor time of all threads, not the time elapsed");

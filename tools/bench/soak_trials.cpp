@@ -12,7 +12,7 @@ namespace {
 // The roads in sight differ from moment to moment, so flat is not quite zero.
 constexpr double kGrowthGoal = 3;
 
-constexpr int kEndlessSeconds = 3600, kSecondsBetweenSamples = 10;
+constexpr int kSoakSeconds = 3600, kSecondsBetweenSamples = 10;
 constexpr int kRuns = 200, kLevels = 60;
 constexpr int kRunsInRound = kRuns / 4;
 
@@ -56,7 +56,7 @@ void SoakEndless(Game& game) {
   game.GoToHub();
   game.Start("endless");
   Samples samples;
-  for (int played = 0; played < kEndlessSeconds; played += kSecondsBetweenSamples) {
+  for (int played = 0; played < kSoakSeconds; played += kSecondsBetweenSamples) {
     game.PlayEndless(kSecondsBetweenSamples);
     samples.Take(game);
   }

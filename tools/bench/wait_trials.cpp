@@ -20,7 +20,6 @@ constexpr double kLaunchGoal = 1500, kScreenGoal = 50, kLevelGoal = 150;
 constexpr int kMostBootFrames = 600;
 // Long enough for a screen's way in, and for the scenery that follows a level's first frame.
 constexpr double kScreenSeconds = 0.5, kLevelSeconds = 0.2;
-constexpr int kLevelsInWorld = 10;
 
 // Every frame is drawn, and none comes sooner than in a window.
 void MeasureLaunch(Game& game, const Stopwatch& sinceLaunch) {
@@ -95,6 +94,34 @@ void MeasureScreen(Game& game, Kind kind) {
            game.SlowestFrameMs([kind] { Open(kind); }, kScreenSeconds), kScreenGoal, "ms");
 }
 
+// For the peak memory: one long sitting that meets every screen, realm and level.
+void Tour(Game& game) {
+  game.GoToHub();
+  const auto look = [&] {
+    game.driver.Wait(kScreenSeconds);
+    game.driver.Draw();
+  };
+  for (const WorldMap world : ConfigConst::ThemeOrder) {
+    game.Do(fmt::format("realm {} 10", EnumName(world)));
+    look();
+  }
+  const auto visit = [&](auto kind) {
+    if (const std::string_view run = RunUnder(kind); !run.empty()) game.Start(run);
+    Open(kind);
+    look();
+  };
+  for (const auto& [panel, config] : UIWindowConfigs::PanelType2Config) {
+    if (IsOpen(panel)) continue;
+    visit(panel);
+    UIManager::Instance().CloseUIPanel(panel);
+  }
+  for (const auto& [window, config] : UIWindowConfigs::WindowType2Config) visit(window);
+  for (int level = 1; level <= kWorldCount * kLevelsInWorld; ++level) {
+    game.Start(fmt::format("level {}", level));
+    look();
+  }
+}
+
 void MeasureLevels(Game& game, int first) {
   game.GoToHub();
   game.driver.Draw();
@@ -124,6 +151,7 @@ Trials WaitTrials(const Stopwatch& sinceLaunch) {
     trials.push_back({fmt::format("levels/{}", EnumName(world)),
                       [first](Game& game) { MeasureLevels(game, first); }});
   }
+  trials.push_back({"tour", Tour});
   return trials;
 }
 

@@ -25,6 +25,7 @@ struct State {
   int quality = std::size(kPresets) - 1;
   Shadows shadows = Shadows::Soft;
   Stats stats;
+  bool screenCovered = false;
   int lastOverlay = 0;
   std::map<std::pair<int, int>, std::function<void(DrawList&)>> overlays;  // By order, then id.
   gl::CameraPass cameraPass;
@@ -37,10 +38,10 @@ State& state() {
   return instance;
 }
 
-void DrawCamera(const Camera& camera, const gl::Surface& screen) {
+void DrawCamera(const Camera& camera, const gl::Surface& screen, bool multisample) {
   State& s = state();
   const gl::Surface& target = camera.target ? camera.target->surface() : screen;
-  gl::CameraPass::Settings settings{kPresets[s.quality].samples};
+  gl::CameraPass::Settings settings{multisample ? kPresets[s.quality].samples : 0};
   if (s.shadows != Shadows::None) {
     settings.shadows = {kPresets[s.quality].shadowMapSize, s.shadows == Shadows::Soft};
   }
@@ -54,21 +55,30 @@ void DrawCamera(const Camera& camera, const gl::Surface& screen) {
 
 void DrawCameras(const gl::Surface& screen) {
   std::vector<Camera*> cameras = Camera::All();
+  if (state().screenCovered) std::erase_if(cameras, [](Camera* c) { return !c->target; });
   // Textures first, so that the screen shows them as they are now.
   std::ranges::stable_sort(cameras, {}, [](Camera* c) { return std::pair(!c->target, c->depth); });
-  const bool covered = std::ranges::any_of(
+  const bool cleared = std::ranges::any_of(
       cameras, [](Camera* c) { return !c->target && c->clear != Camera::Clear::Depth; });
-  if (!covered) {
+  if (!cleared && !state().screenCovered) {
     screen.Bind();
     glClearColor(0, 0, 0, 1);
     glClear(GL_COLOR_BUFFER_BIT);
   }
-  for (const Camera* camera : cameras) DrawCamera(*camera, screen);
+  for (const Camera* camera : cameras) {
+    // A texture wider than the screen is shown reduced, and that smooths its edges already.
+    DrawCamera(*camera, screen, !camera->target || camera->target->width() <= screen.size().x);
+  }
+}
+
+void PaintOverlays() {
+  State& s = state();
+  s.screenCovered = false;
+  for (const auto& overlay : s.overlays) Guarded([&] { overlay.second(s.overlayPainter.list()); });
 }
 
 void DrawOverlays(const gl::Surface& screen) {
   gl::Painter& painter = state().overlayPainter;
-  for (const auto& overlay : state().overlays) Guarded([&] { overlay.second(painter.list()); });
   screen.Bind();
   if (std::ranges::any_of(painter.list().commands(),
                           [](auto& command) { return command.state.stencil != Stencil::Off; })) {
@@ -85,7 +95,8 @@ void DrawOverlays(const gl::Surface& screen) {
 void DrawFrame() {
   const gl::Surface& screen = gl::BeginFrame();
   state().stats = {};
-  DrawCameras(screen);
+  PaintOverlays();
+  Guarded([&] { DrawCameras(screen); });
   DrawOverlays(screen);
   gl::EndFrame();
 }
@@ -94,7 +105,7 @@ Bitmap Capture(const Camera& camera) {
   LUMORA_ASSERT(camera.target);
   const gl::Surface& screen = gl::BeginFrame();
   state().stats = {};
-  DrawCamera(camera, screen);
+  DrawCamera(camera, screen, /*multisample=*/true);
   Bitmap bitmap = camera.target->surface().Read();
   bitmap.Unpremultiply();
   return bitmap;
@@ -120,6 +131,8 @@ int AddOverlay(int order, std::function<void(DrawList&)> paint) {
 void RemoveOverlay(int id) {
   std::erase_if(state().overlays, [&](auto& overlay) { return overlay.first.second == id; });
 }
+
+void NoteScreenCovered() { state().screenCovered = true; }
 
 int QualityLevel() { return state().quality; }
 void SetQualityLevel(int level) {

@@ -32,6 +32,9 @@ const Stats& LastStats();
 // and over the overlays of lower order. The answer is for RemoveOverlay.
 int AddOverlay(int order, std::function<void(DrawList&)> paint);
 void RemoveOverlay(int id);
+// For an overlay to call as it paints: it hides the whole screen, so this frame needs no cameras
+// but those that draw into textures.
+void NoteScreenCovered();
 
 // The preset: 0 low, 1 medium, 2 high. It sets anti-aliasing and the fineness of shadows.
 int QualityLevel();

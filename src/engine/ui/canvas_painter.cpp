@@ -3,6 +3,7 @@
 #include "engine/base/log.h"
 #include "engine/render/display.h"
 #include "engine/render/draw_list.h"
+#include "engine/render/render.h"
 #include "engine/ui/canvas_walk.h"
 #include "engine/ui/graphic.h"
 #include "engine/ui/sprite_sheet.h"
@@ -45,6 +46,19 @@ DrawState Inherit(DrawState state, const Shown& item, const Rect& bounds) {
   return state;
 }
 
+// Whether it is one upright rectangle that hides all that is on the screen.
+bool IsBackdrop(const DrawState& state, std::span<const DrawVertex> corners, const Rect& bounds) {
+  constexpr float kRounding = 0.25f;  // In pixels.
+  const Rect screen{Vec2(kRounding), Display::size() - kRounding};
+  if (corners.size() != 4 || bounds.Intersection(screen) != screen) return false;
+  const Vec3 side = corners[1].position - corners[0].position;
+  return state.blend == Blend::Alpha && state.stencil == Stencil::Off && !state.scissor &&
+         std::abs(side.x) < kRounding &&
+         std::ranges::all_of(corners, [](const DrawVertex& v) { return v.color.a >= 1; }) &&
+         (!state.texture ||
+          sprite_sheet::IsSolid(state.texture, (corners[0].uv + corners[2].uv) / 2.f));
+}
+
 void Place(const Shown& item, const DrawList& painted, std::vector<Batch>& batches) {
   std::vector<DrawVertex> vertices = painted.vertices();
   Rect bounds{Vec2(INFINITY), Vec2(-INFINITY)};
@@ -60,7 +74,13 @@ void Place(const Shown& item, const DrawList& painted, std::vector<Batch>& batch
     const auto indices =
         std::span(painted.indices()).subspan(command.firstIndex, command.indexCount);
     const auto [first, last] = std::ranges::minmax(indices);
-    Batch& batch = BatchFor(batches, Inherit(command.state, item, bounds), bounds);
+    DrawState state = Inherit(command.state, item, bounds);
+    if (IsBackdrop(state, vertices, bounds)) {
+      std::erase_if(batches, [](const Batch& old) { return old.state.stencil != Stencil::Write; });
+      state.blend = Blend::Opaque;
+      render::NoteScreenCovered();
+    }
+    Batch& batch = BatchFor(batches, state, bounds);
     for (uint32_t index : indices) batch.indices.push_back(batch.vertices.size() + index - first);
     batch.vertices.insert(batch.vertices.end(), &vertices[first], &vertices[last] + 1);
     batch.covered.push_back(bounds);

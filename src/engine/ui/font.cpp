@@ -6,6 +6,7 @@
 #include FT_OUTLINE_H
 #include FT_STROKER_H
 
+#include <cstdio>
 #include <map>
 #include <unordered_map>
 
@@ -28,23 +29,38 @@ constexpr float kLargestPixels = 160;
 constexpr float kExtraWeight = 0.018f;  // In ems. Even the bold face is thin on a busy picture.
 constexpr float kSubpixels = 64;        // FreeType's unit of length.
 
+// FreeType would map the file, and scattered characters soon bring all its megabytes into memory.
+unsigned long ReadFace(FT_Stream stream, unsigned long offset, unsigned char* to,
+                       unsigned long count) {
+  auto* file = static_cast<std::FILE*>(stream->descriptor.pointer);
+  const bool found = std::fseek(file, offset, SEEK_SET) == 0;
+  if (count == 0) return !found;  // Only a seek, which answers an error code.
+  return found ? std::fread(to, 1, count, file) : 0;
+}
+
 // Never closed: it serves until the process ends.
 struct Face {
   Face() {
-    const std::string file = ResourceFile(kPath, kKind);
-    if (FT_Init_FreeType(&library) || FT_New_Face(library, file.c_str(), 0, &face) ||
-        FT_Stroker_New(library, &stroker)) {
+    const std::filesystem::path path = ResourceFile(kPath, kKind);
+    std::error_code error;
+    stream.size = file_size(path, error);
+    stream.descriptor.pointer = std::fopen(path.c_str(), "rb");
+    stream.read = ReadFace;
+    const FT_Open_Args source{.flags = FT_OPEN_STREAM, .stream = &stream};
+    if (error || !stream.descriptor.pointer || FT_Init_FreeType(&library) ||
+        FT_Open_Face(library, &source, 0, &face) || FT_Stroker_New(library, &stroker)) {
       throw Fault(fmt::format("missing resource '{}'", kPath));
     }
   }
 
+  FT_StreamRec stream{};
   FT_Library library = nullptr;
   FT_Face face = nullptr;
   FT_Stroker stroker = nullptr;
 };
 
 const Face& TheFace() {
-  static const Face face;
+  static Face face;
   return face;
 }
 
@@ -60,7 +76,13 @@ struct GlyphSheet {
     if (pen.x + size.x + kGap > kSheetSize)
       pen = {kGap, pen.y + std::exchange(rowHeight, 0) + 2 * kGap};
     if (size.x == 0 || pen.y + size.y + kGap > kSheetSize) return {};
-    texture.Update(pen.x, pen.y, size.x, size.y, {picture.bitmap.buffer, size_t(size.x * size.y)});
+    const glm::ivec2 cell = size + 2 * kGap;
+    std::vector<uint8_t> rimmed(cell.x * cell.y);
+    for (int y = 0; y < size.y; ++y) {
+      std::copy_n(picture.bitmap.buffer + y * picture.bitmap.pitch, size.x,
+                  &rimmed[(y + kGap) * cell.x + kGap]);
+    }
+    texture.UploadNow(pen.x - kGap, pen.y - kGap, cell.x, cell.y, rimmed);
     // The quad takes in the blank rim, so that edges fade rather than stop.
     const Vec2 origin(picture.left, picture.top - size.y);
     const Glyph glyph{{(origin - 1.f) / float(pixels), (origin + Vec2(size) + 1.f) / float(pixels)},
@@ -123,7 +145,10 @@ const Glyph& Picture(char32_t code, float pixels, float stroke) {
 const Texture& Sheet() { return TheSheet().texture; }
 
 void Recycle() {
-  if (sheet && sheet->pen.y > kRecycleHeight) delete std::exchange(sheet, nullptr);
+  if (!sheet || sheet->pen.y <= kRecycleHeight) return;
+  sheet->glyphs.clear();
+  sheet->pen = glm::ivec2(kGap);
+  sheet->rowHeight = 0;
 }
 
 }  // namespace lumora::font

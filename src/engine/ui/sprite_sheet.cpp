@@ -13,11 +13,26 @@
 namespace lumora::sprite_sheet {
 namespace {
 
+bool AllOpaque(std::span<const uint8_t> pixels) {
+  for (size_t alpha = 3; alpha < pixels.size(); alpha += 4) {
+    if (pixels[alpha] != 255) return false;
+  }
+  return true;
+}
+
 class Page {
  public:
   Page() { Empty(); }
 
-  void Empty() { stbrp_init_target(&packer_, kSize, kSize, skyline_.data(), skyline_.size()); }
+  void Empty() {
+    stbrp_init_target(&packer_, kSize, kSize, skyline_.data(), skyline_.size());
+    solid_.clear();
+  }
+
+  bool IsSolid(const Texture* texture, Vec2 uv) const {
+    const auto holds = [&](const Rect& area) { return area.Contains(uv * float(kSize)); };
+    return texture == &texture_ && std::ranges::any_of(solid_, holds);
+  }
 
   std::optional<Place> Add(const Node& picture) {
     const glm::ivec2 size = picture["size"].ToVec2();
@@ -33,12 +48,14 @@ class Page {
     }
     texture_.UploadNow(cell.x, cell.y, size.x, size.y, pixels);
     const Vec2 low = Vec2(cell.x, cell.y) + float(kRim), high = low + Vec2(size - 2 * kRim);
+    if (AllOpaque({pixels.data(), bytes})) solid_.push_back({low, high});
     return Place{&texture_,
                  {Vec2(low.x, high.y) / float(kSize), Vec2(high.x, low.y) / float(kSize)}};
   }
 
  private:
   Texture texture_{kSize, kSize};
+  std::vector<Rect> solid_;  // In pixels.
   stbrp_context packer_;
   std::array<stbrp_node, kSize> skyline_;
 };
@@ -71,6 +88,11 @@ Place Find(const std::string& path, int halvings) {
   Place& place = sheet.places[path].at(halvings);
   if (!place.texture && !sheet.full) place = Add(sheet, ReadResourceNode(path, kKind)[halvings]);
   return place;
+}
+
+bool IsSolid(const Texture* texture, Vec2 uv) {
+  return std::ranges::any_of(TheSheet().pages,
+                             [&](const Page& page) { return page.IsSolid(texture, uv); });
 }
 
 void Paint(const std::function<void()>& paint) {

@@ -29,6 +29,9 @@ struct Place {
 // Holds until the next Paint.
 Place Find(const std::string& path, int halvings);
 
+// Whether the picture at that point of a texture is a sprite that lets nothing show through.
+bool IsSolid(const Texture* texture, Vec2 uv);
+
 // Calls `paint`. If the sheet fills up meanwhile, empties it and calls `paint` once more.
 void Paint(const std::function<void()>& paint);
 
