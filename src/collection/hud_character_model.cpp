@@ -1,4 +1,4 @@
-// The data of the older, flat view of a character.
+// The data of a flat view of a character, made of pictures.
 #include "engine/scene/fields.h"
 #include "engine/ui/image.h"
 #include "engine/ui/raw_image.h"

@@ -4,6 +4,7 @@
 #include "core/boot/loading_control.h"
 #include "core/data_center.h"
 #include "core/event_center.h"
+#include "core/game_mode.h"
 #include "core/ui/ui_manager.h"
 #include "data/config/config_const.h"
 #include "data/save/player_record.h"
@@ -143,8 +144,7 @@ void GameManagerConrol::ChangeThemeInUI(WorldMap theme) {
 }
 
 int GameManagerConrol::GetCurrentLevelID() const {
-  const bool levels = DataCenter::Instance().CurrentGameMode() == GAME_MODE::LEVEL_BASE;
-  return levels ? Player()._current_level_mode_lvl + 1 : -1;
+  return InLevelMode() ? Player()._current_level_mode_lvl + 1 : -1;
 }
 
 SPECIAL_EVENT GameManagerConrol::GetCurrentSpecialEvent() const {

@@ -1,7 +1,7 @@
 // How the run camera moves in each of its states.
-#include "core/data_center.h"
 #include "core/event_center.h"
 #include "core/game_manager_conrol.h"
+#include "core/game_mode.h"
 #include "engine/tween/ease.h"
 #include "runner/camera_control.h"
 #include "runner/math_util.h"
@@ -87,8 +87,7 @@ void CameraControl::UpdateChase(float dt) {
       _cameraSubState = kClosingIn;
     }
   } else {
-    const bool endless = DataCenter::Instance().CurrentGameMode() == GAME_MODE::ENDLESS;
-    SpeedGoTo += SpeedGoTo * (endless ? kEndlessChaseGrowth : SpeedGoToLevel) * dt;
+    SpeedGoTo += SpeedGoTo * (InEndlessMode() ? kEndlessChaseGrowth : SpeedGoToLevel) * dt;
     const Vec3 back = Normalized(OffsetPoint() - _lookatTarget->position());
     if (MoveTo(OffsetPoint() + back * OnGroundDistance, SpeedGoTo * dt)) {
       SetCameraFollow();

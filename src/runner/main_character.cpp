@@ -3,6 +3,7 @@
 
 #include "collection/shard_manager.h"
 #include "core/data_center.h"
+#include "core/game_mode.h"
 #include "data/config/config_const.h"
 #include "data/save/player_record.h"
 #include "engine/animation/animator.h"
@@ -192,8 +193,7 @@ void MainCharacter::ConfigCharacterEnvironment() {
 }
 
 void MainCharacter::SetLightDirection() {
-  const bool boss = DataCenter::Instance().CurrentGameMode() == GAME_MODE::LEVEL_BASE &&
-                    ConfigConst::CheckIfBossLevel();
+  const bool boss = InLevelMode() && ConfigConst::CheckIfBossLevel();
   MainLight->object()->SetEulerAngles(boss ? ConfigConst::BossLevelLightDirection
                                            : ConfigConst::LevelLightDirection);
 }

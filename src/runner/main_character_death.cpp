@@ -1,5 +1,6 @@
 // The runner's deaths, the windows that they open, and the revive.
 #include "core/data_center.h"
+#include "core/game_mode.h"
 #include "core/ui/ui_manager.h"
 #include "data/save/player_record.h"
 #include "engine/animation/animator.h"
@@ -101,8 +102,7 @@ void MainCharacter::GameOver(enumTypeDie typeDie) {
   }
   UIManager& screens = UIManager::Instance();
   if (typeDie == MissThePlatform || IsObstacleDeath(typeDie)) {
-    const bool endless = DataCenter::Instance().CurrentGameMode() == GAME_MODE::ENDLESS;
-    screens.OpenWindow(endless ? UIWindowType::EndlessRelive : UIWindowType::LevelRelive);
+    screens.OpenWindow(InEndlessMode() ? UIWindowType::EndlessRelive : UIWindowType::LevelRelive);
   } else if (typeDie == enumTypeDie::FinishLevel) {
     screens.OpenWindow(UIWindowType::LevelComplete);
   } else if (typeDie == FailLevel) {

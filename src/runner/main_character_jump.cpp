@@ -1,5 +1,6 @@
 // The runner's jumps, landings and falls.
 #include "core/data_center.h"
+#include "core/game_mode.h"
 #include "data/save/daily_quests.h"
 #include "data/save/player_record.h"
 #include "engine/animation/animator.h"
@@ -28,8 +29,6 @@ constexpr float kPerfectJumpShare = 0.1f;  // Of the road's width, to either sid
 constexpr float kLandingMarkerDepth = 5;
 constexpr float kStepDownDepth = 5;
 constexpr float kFallRealSeconds = 5;
-
-bool InEndlessMode() { return DataCenter::Instance().CurrentGameMode() == GAME_MODE::ENDLESS; }
 
 void SetCombo(int combo) {
   DataCenter& run = DataCenter::Instance();

@@ -1,6 +1,7 @@
 // The runner's physics step, and the roads and segments whose values it runs by.
 #include "core/data_center.h"
 #include "core/game_manager_conrol.h"
+#include "core/game_mode.h"
 #include "data/save/player_record.h"
 #include "engine/physics/rigidbody.h"
 #include "runner/character_model.h"
@@ -115,7 +116,7 @@ void MainCharacter::SetConfigValueForSegment(const SegConfig& currentSegment, bo
   _currentAcceletaionSpeed = currentSegment.AccelerationSpeed;
   _currentAccelerationSpeedOnAir = currentSegment.AccelerationSpeedOnAir;
   _currentAcceletaionSpeedMoveOnAir = currentSegment.AccelerationSpeedMoveOnAir;
-  if (update && DataCenter::Instance().CurrentGameMode() == GAME_MODE::ENDLESS) {
+  if (update && InEndlessMode()) {
     _currentSpeedMove = currentSegment.SpeedMove;
     _currentForceGravity_ = currentSegment.ForceGravity;
   } else {
@@ -130,7 +131,7 @@ void MainCharacter::SetConfigValueForSegment(const SegConfig& currentSegment, bo
 }
 
 void MainCharacter::ConfigSpeedForRoad(Ref<RoadModel> road) {
-  if (!road || DataCenter::Instance().CurrentGameMode() != GAME_MODE::LEVEL_BASE) return;
+  if (!road || !InLevelMode()) return;
   _currentForceGravity_ = road->_ForceGravity;
   _currentForceGravityShortJump = road->_ForceGravityShortJump;
   if (road->object()->name.find("_Revive_") == std::string::npos) {

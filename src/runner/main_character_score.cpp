@@ -1,6 +1,7 @@
 // The runner's score, its multiplier and its trick shots.
 #include "collection/pet_skill_factory.h"
 #include "core/data_center.h"
+#include "core/game_mode.h"
 #include "core/net_time.h"
 #include "data/design/game_design.h"
 #include "data/save/player_record.h"
@@ -87,7 +88,6 @@ bool Holds(When when, bool flying) {
   }
 }
 
-bool InLevelMode() { return DataCenter::Instance().CurrentGameMode() == GAME_MODE::LEVEL_BASE; }
 bool InHunt() { return SegmentManager::_this->_isSpecialEvent; }
 
 // Trick shots and relic quests belong to plain endless runs.

@@ -2,6 +2,7 @@
 #include "core/data_center.h"
 #include "core/event_center.h"
 #include "core/game_manager_conrol.h"
+#include "core/game_mode.h"
 #include "core/ui/ui_manager.h"
 #include "data/save/daily_quests.h"
 #include "data/save/materials.h"
@@ -101,7 +102,7 @@ void MainCharacter::FinishHunt() {
 }
 
 void MainCharacter::FinishLevel() {
-  if (DataCenter::Instance().CurrentGameMode() != GAME_MODE::LEVEL_BASE || IsDie()) return;
+  if (!InLevelMode() || IsDie()) return;
   AdvanceDailyQuests(SaveGame::QuestNew::QuestTypeNew::_Finish_Level);
   const int refunded = Player().LabourNum() + GameManagerConrol::kLevelStaminaCost;
   if (GameManagerConrol::LevelsCostStamina() && refunded <= stamina::Cap()) {

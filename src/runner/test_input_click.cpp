@@ -1,6 +1,6 @@
 #include "runner/test_input_click.h"
 
-#include "core/data_center.h"
+#include "core/game_mode.h"
 #include "core/ui/cool_down_button.h"
 #include "data/save/player_record.h"
 #include "engine/animation/animator.h"
@@ -20,10 +20,7 @@ bool Learnt(TUTORIAL_TYPE lesson) {
 }
 
 // Endless mode can be found before the first level has been tried, and it has no lessons.
-bool InFirstLevel() {
-  return DataCenter::Instance().CurrentGameMode() == GAME_MODE::LEVEL_BASE &&
-         Player()._current_level_mode_lvl == 0;
-}
+bool InFirstLevel() { return InLevelMode() && Player()._current_level_mode_lvl == 0; }
 
 }  // namespace
 

@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "collection/relics/relic_hud_object.h"
-#include "core/data_center.h"
+#include "core/game_mode.h"
 #include "core/ui/widgets/slide.h"
 #include "data/design/game_design.h"
 #include "data/save/player_record.h"
@@ -32,8 +32,7 @@ void HudRelicUnlockProcess::Describe(Fields& f) {
 
 bool HudRelicUnlockProcess::SetAppearRelicUnlock() {
   const int relic = MainCharacter::_this->_indexRelicQuest;
-  if (relic == -1 || TutorialManager::Instance().IsInTutorialState() ||
-      DataCenter::Instance().CurrentGameMode() == GAME_MODE::LEVEL_BASE ||
+  if (relic == -1 || TutorialManager::Instance().IsInTutorialState() || InLevelMode() ||
       Player()._listRelic.at(relic)._state != SaveGame::Relic::StateRelic::Relic_Lock) {
     return false;
   }

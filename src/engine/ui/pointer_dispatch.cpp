@@ -1,5 +1,6 @@
 #include "engine/ui/pointer_dispatch.h"
 
+#include <algorithm>
 #include <map>
 
 #include "engine/ui/canvas_walk.h"
@@ -138,6 +139,10 @@ bool IsOverUi(const Touch& touch) {
 Ref<Object> Selected() { return selected && selected->activeInHierarchy() ? selected : nullptr; }
 
 void DispatchPointers() {
+  // Some touch screens give every touch a new id, so a finger is forgotten once it has gone.
+  std::erase_if(fingers, [](const auto& finger) {
+    return std::ranges::count(input::Touches(), finger.first, &Touch::id) == 0;
+  });
   for (const Touch& touch : input::Touches()) {
     if (touch.steering) continue;
     Finger& finger = fingers[touch.id];

@@ -1,7 +1,7 @@
 #include "screens/hud/in_game_pause.h"
 
-#include "core/data_center.h"
 #include "core/game_manager_conrol.h"
+#include "core/game_mode.h"
 #include "core/ui/cool_down_button.h"
 #include "core/ui/ui_manager.h"
 #include "data/config/config_const.h"
@@ -18,8 +18,6 @@ namespace lumora {
 namespace {
 
 constexpr char kLeftByPause[] = "pause_return";
-
-bool InLevel() { return DataCenter::Instance().CurrentGameMode() == GAME_MODE::LEVEL_BASE; }
 
 }  // namespace
 
@@ -41,7 +39,7 @@ void InGamePause::GetUIComponent() {
 
 void InGamePause::OnEnable(const UIParams& params) {
   UIPanel::OnEnable(params);
-  _BackBtnText->text = InLevel() ? "返回关卡列表" : "返回主界面";
+  _BackBtnText->text = InLevelMode() ? "返回关卡列表" : "返回主界面";
   RegisterEventListener();
   ShowDailyQuest();
 }
@@ -102,7 +100,7 @@ void InGamePause::OnClickBackBtn() {
   GameManagerConrol::Instance->ActualDie();
   ui.CloseUIPanel(UIPanelType::InGamePause);
 
-  if (InLevel()) {
+  if (InLevelMode()) {
     ReportLevelEnd(kLeftByPause);
     return ui.OpenWindow(UIWindowType::LevelBaseMenu);
   }

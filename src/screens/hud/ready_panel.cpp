@@ -1,6 +1,7 @@
 #include "screens/hud/ready_panel.h"
 
 #include "core/data_center.h"
+#include "core/game_mode.h"
 #include "core/resources/res_manager.h"
 #include "core/ui/cool_down_button.h"
 #include "core/ui/ui_manager.h"
@@ -32,8 +33,7 @@ constexpr int kOffersPerRun = 3;
 constexpr int kDeathsBeforeOffer = 2;
 
 bool IsFree() {
-  return DataCenter::Instance().CurrentGameMode() == GAME_MODE::LEVEL_BASE &&
-         CurrentLevelNumber() < ConfigConst::AssistanceChargeLvlNum;
+  return InLevelMode() && CurrentLevelNumber() < ConfigConst::AssistanceChargeLvlNum;
 }
 
 bool CanAfford() { return IsFree() || Player().currentCoin() >= kPrice; }

@@ -1,6 +1,7 @@
 #include "services/analytics/report_manager.h"
 
 #include "core/data_center.h"
+#include "core/game_mode.h"
 #include "core/net_time.h"
 #include "data/config/config_const.h"
 #include "data/design/game_design.h"
@@ -41,8 +42,6 @@ std::string RolePet(const char* withoutPet) {
   const int pet = SaveGame::_this->GetIndexPetChoosing();
   return pet < 0 ? withoutPet : GameDesign::Instance()._FileLumora_Pets._SheetPets[pet].name;
 }
-
-bool InEndlessMode() { return DataCenter::Instance().CurrentGameMode() == GAME_MODE::ENDLESS; }
 
 const char* RunType() {
   if (!InEndlessMode()) return "关卡模式";

@@ -1,6 +1,6 @@
 #include "services/audio/sound_back_ground_manager.h"
 
-#include "core/data_center.h"
+#include "core/game_mode.h"
 #include "data/config/config_const.h"
 #include "data/save/player_record.h"
 #include "engine/audio/audio.h"
@@ -16,8 +16,7 @@ void SoundBackGroundManager::SetMusicStatus(bool isOpen) {
 void SoundBackGroundManager::SetBackgroundMusicMainMenu() { SetMusic("Lobby"); }
 
 void SoundBackGroundManager::SetBackgroundMusicGamePlay() {
-  const bool boss = DataCenter::Instance().CurrentGameMode() == GAME_MODE::LEVEL_BASE &&
-                    ConfigConst::CheckIfBossLevel();
+  const bool boss = InLevelMode() && ConfigConst::CheckIfBossLevel();
   SetMusic(boss ? "Boss" : "Level");
 }
 

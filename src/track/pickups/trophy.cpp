@@ -2,6 +2,7 @@
 
 #include "core/data_center.h"
 #include "core/game_libs.h"
+#include "core/game_mode.h"
 #include "core/tavik/static_function.h"
 #include "data/config/config_const.h"
 #include "engine/animation/animator.h"
@@ -130,7 +131,7 @@ void Trophy::Update() {
 bool Trophy::BelongsInRun() const {
   if (Is(_RateStar)) return true;
   if (Is(_Shard)) return ConfigConst::CheckIfBossLevel();
-  if (DataCenter::Instance().CurrentGameMode() != GAME_MODE::ENDLESS) {
+  if (!InEndlessMode()) {
     return Is(_BossWeapon) || Is(_CoinMagnet);
   }
   if (Is(_BossWeapon)) return ConfigConst::CheckIfBossLevel();

@@ -1,6 +1,7 @@
 #include "track/pickups/trophy_manager.h"
 
 #include "core/data_center.h"
+#include "core/game_mode.h"
 #include "data/save/player_record.h"
 #include "engine/base/random.h"
 #include "runner/main_character.h"
@@ -77,8 +78,7 @@ Ref<Trophy> TrophyManager::Choose(const ItemConfig& item) {
 }
 
 bool TrophyManager::AcceptStar(int roll) {
-  const bool endless = DataCenter::Instance().CurrentGameMode() == GAME_MODE::ENDLESS;
-  if (!endless || !Player().FinishTutorialLevel) return true;
+  if (!InEndlessMode() || !Player().FinishTutorialLevel) return true;
   if (roll > _percentStar) return false;
   Player()._starRule._active = false;
   Player()._starRule.SetTime();

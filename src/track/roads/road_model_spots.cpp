@@ -1,5 +1,6 @@
 // What a road piece puts on its spots when it is placed, by mode.
 #include "core/data_center.h"
+#include "core/game_mode.h"
 #include "data/config/config_const.h"
 #include "engine/base/random.h"
 #include "track/boss/weapon_group.h"
@@ -43,15 +44,14 @@ void Fill(const Ref<Group>& group, int spawnIndex) {
 void RoadModel::FillSpots() {
   // The treasure hunt pays at its checkpoints and has nothing lying on the road.
   if (!SegmentManager::_this->_isSpecialEvent) {
-    const bool levelMode = DataCenter::Instance().CurrentGameMode() == GAME_MODE::LEVEL_BASE;
-    PlaceCoins(levelMode);
-    levelMode ? OfferLevelPickups() : OfferStars();
+    PlaceCoins(InLevelMode());
+    InLevelMode() ? OfferLevelPickups() : OfferStars();
     OfferMagnets();
     for (const auto& spot : ListBossWeapon) {
       if (Holds(spot, _BossWeapon)) Offer(spot);
     }
     for (const auto& group : ListBossWeaponGroup) Fill(group, _indexSpawn_1);
-    if (!levelMode) {
+    if (!InLevelMode()) {
       for (const auto& group : ListMapItemsGroup) Fill(group, _indexSpawn_1);
     }
   }
@@ -120,8 +120,7 @@ void RoadModel::AddStar_Chest(Ref<ItemConfig> item, int index, const std::string
   };
 
   const ItemConfig::TypeItem type = item->_typeItem;
-  const bool levelMode = DataCenter::Instance().CurrentGameMode() == GAME_MODE::LEVEL_BASE;
-  if (type == _Shard || (type == _Star_ && levelMode)) {
+  if (type == _Shard || (type == _Star_ && InLevelMode())) {
     offerAs(type);
   } else if (type == _Star_ || type == _Chest) {
     if (!offerAs(_Chest)) offerAs(_Star_);

@@ -1,6 +1,6 @@
 #include "track/segments/segment_manager.h"
 
-#include "core/data_center.h"
+#include "core/game_mode.h"
 #include "data/save/player_record.h"
 #include "track/boss/weapon_pool.h"
 #include "track/decor/auto_obstacle_config.h"
@@ -79,7 +79,7 @@ SegConfig& SegmentManager::GetCurrentSegmentConfig() {
 }
 
 SegConfig& SegmentManager::GetSegment(int index) {
-  if (DataCenter::Instance().CurrentGameMode() != GAME_MODE::LEVEL_BASE) {
+  if (!InLevelMode()) {
     return *_listSegment.at(index);
   }
   SegConfig* level = GetLevelSegConfig(_currentLevelSpawn);

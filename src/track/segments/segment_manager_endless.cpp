@@ -1,6 +1,7 @@
 // Courses that grow as they are run: endless mode and the treasure hunt.
 #include "core/data_center.h"
 #include "core/game_manager_conrol.h"
+#include "core/game_mode.h"
 #include "data/design/game_design.h"
 #include "data/save/player_record.h"
 #include "runner/main_character.h"
@@ -150,8 +151,7 @@ void SegmentManager::SpawnNextRoad(Timing timing) {
 }
 
 void SegmentManager::SpawnNewRoad() {
-  const bool inLevel = DataCenter::Instance().CurrentGameMode() == GAME_MODE::LEVEL_BASE;
-  if (inLevel || !Player().FinishTutorialLevel) return;
+  if (InLevelMode() || !Player().FinishTutorialLevel) return;
   SpawnNextRoad(Timing::Deferred);
 
   const int window = CachedRoadSpawn + _limitDestroy + int(_dictSpawedChangeTheme.size());
@@ -167,8 +167,7 @@ void SegmentManager::SpawnNewRoad() {
 
 void SegmentManager::CheckAndSpawnRoadChangeTheme() {
   ThemeChangeManager& themes = ThemeChangeManager::Instance();
-  const bool endless = DataCenter::Instance().CurrentGameMode() == GAME_MODE::ENDLESS;
-  if (!themes.isEnableChangeTheme() || !endless || _isSpecialEvent) return;
+  if (!themes.isEnableChangeTheme() || !InEndlessMode() || _isSpecialEvent) return;
   const WorldMap target = themes.GetNextMap();
   if (_dictSpawedChangeTheme.contains(target)) return;
 

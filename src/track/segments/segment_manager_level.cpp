@@ -1,6 +1,7 @@
 // Levels, which are laid whole, and the rebuilding of a course for a revive.
 #include "core/data_center.h"
 #include "core/game_manager_conrol.h"
+#include "core/game_mode.h"
 #include "data/config/config_util.h"
 #include "engine/physics/collider.h"
 #include "runner/main_character.h"
@@ -92,7 +93,7 @@ void SegmentManager::SetRevive() {
     ClearAllSegments();
     _dictSpawedChangeTheme.clear();
     DataCenter::Instance().IsEnableSkipRoad = false;
-    if (DataCenter::Instance().CurrentGameMode() == GAME_MODE::LEVEL_BASE) {
+    if (InLevelMode()) {
       SetReviveLevelBaseMode();
     } else {
       SetReviveEndless();

@@ -1,6 +1,6 @@
 #include "drive/autopilot/course_view.h"
 
-#include "core/data_center.h"
+#include "core/game_mode.h"
 #include "engine/physics/physics.h"
 #include "engine/physics/rigidbody.h"
 #include "runner/main_character.h"
@@ -18,7 +18,7 @@ constexpr float kLuckyCoinWorth = 600, kPickupWorth = 6, kCoinWorth = 0.5f;
 Feature Floor(Object& ground, const Bounds& box) {
   Feature floor{Kind::Floor, box};
   const Ref<RoadModel> road = MainCharacter::FindCurrentRoadRecursively(&ground);
-  if (!road || DataCenter::Instance().CurrentGameMode() != GAME_MODE::LEVEL_BASE) return floor;
+  if (!road || !InLevelMode()) return floor;
   floor.setsGravity = true;
   floor.longGravity = road->_ForceGravity;
   floor.shortGravity = road->_ForceGravityShortJump;

@@ -6,7 +6,6 @@
 #include "engine/render/display.h"
 #include "engine/ui/canvas_walk.h"
 #include "engine/ui/image.h"
-#include "engine/ui/page_view.h"
 #include "engine/ui/pointer_dispatch.h"
 #include "engine/ui/scroll_view.h"
 #include "engine/ui/text.h"
@@ -46,8 +45,7 @@ class LayoutCheck {
  public:
   Json Run() {
     for (const ui::Shown& item : Foreground()) {
-      const bool scrolls =
-          item.object->GetInParent<ScrollView>() || item.object->GetInParent<PageView>();
+      const bool scrolls = item.object->GetInParent<ScrollView>();
       if (scrolls && !Encloses(item.clip, item.ScreenBounds())) continue;
       Text* text = item.object->Get<Text>();
       if (text && item.graphic == text) CheckText(item, *text);
