@@ -2,6 +2,7 @@
 
 #include <GLES3/gl3.h>
 #include <SDL.h>
+#include <malloc.h>
 
 #include <cstdlib>
 #include <utility>
@@ -38,7 +39,17 @@ State& state() {
   throw Fault(fmt::format("{} ({})", what, SDL_GetError()));
 }
 
+// A software rasteriser takes and frees megabytes in every frame. Left to itself, the allocator
+// hands them back to the system each time, and the next frame waits for fresh pages.
+void KeepFreedMemory() {
+#if defined(__GLIBC__)
+  mallopt(M_TRIM_THRESHOLD, 16 << 20);
+  mallopt(M_MMAP_THRESHOLD, 2 << 20);
+#endif
+}
+
 void MakeContext(const std::string& title, glm::ivec2 size, Uint32 flags) {
+  KeepFreedMemory();
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);

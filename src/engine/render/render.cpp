@@ -38,10 +38,10 @@ State& state() {
   return instance;
 }
 
-void DrawCamera(const Camera& camera, const gl::Surface& screen, bool multisample) {
+void DrawCamera(const Camera& camera, const gl::Surface& screen) {
   State& s = state();
   const gl::Surface& target = camera.target ? camera.target->surface() : screen;
-  gl::CameraPass::Settings settings{multisample ? kPresets[s.quality].samples : 0};
+  gl::CameraPass::Settings settings{kPresets[s.quality].samples};
   if (s.shadows != Shadows::None) {
     settings.shadows = {kPresets[s.quality].shadowMapSize, s.shadows == Shadows::Soft};
   }
@@ -51,6 +51,12 @@ void DrawCamera(const Camera& camera, const gl::Surface& screen, bool multisampl
     const Material* material = effect && effect->running() ? effect->EffectMaterial() : nullptr;
     if (material) s.effectPass.Apply(*material, target);
   }
+}
+
+// A texture is never shown larger than the screen, so it need not be drawn any larger.
+void FitToScreen(const Texture& target, const gl::Surface& screen) {
+  const Vec2 full(target.width(), target.height()), room = Vec2(screen.size()) / full;
+  target.surface().Resize(glm::round(full * std::min({room.x, room.y, 1.f})));
 }
 
 void DrawCameras(const gl::Surface& screen) {
@@ -66,8 +72,8 @@ void DrawCameras(const gl::Surface& screen) {
     glClear(GL_COLOR_BUFFER_BIT);
   }
   for (const Camera* camera : cameras) {
-    // A texture wider than the screen is shown reduced, and that smooths its edges already.
-    DrawCamera(*camera, screen, !camera->target || camera->target->width() <= screen.size().x);
+    if (camera->target) FitToScreen(*camera->target, screen);
+    DrawCamera(*camera, screen);
   }
 }
 
@@ -105,7 +111,8 @@ Bitmap Capture(const Camera& camera) {
   LUMORA_ASSERT(camera.target);
   const gl::Surface& screen = gl::BeginFrame();
   state().stats = {};
-  DrawCamera(camera, screen, /*multisample=*/true);
+  camera.target->surface().Resize({camera.target->width(), camera.target->height()});
+  DrawCamera(camera, screen);
   Bitmap bitmap = camera.target->surface().Read();
   bitmap.Unpremultiply();
   return bitmap;

@@ -151,6 +151,24 @@ TEST_F(RenderTest, TheDistanceBlursAndAMaskCoversThePictureInItsOrder) {
   }
 }
 
+TEST_F(RenderTest, OnlyASolidBackdropOverTheWholeScreenSparesTheCameras) {
+  Square({0, 0, 0}, kRed);
+  const std::pair<const char*, bool> cases[] = {
+      {"Image: {}", true},
+      {"Image: {sprite: Backdrops/page_day, cover: true}", true},
+      {"Image: {sprite: Common/coin}", false},
+      {"Image: {color: '#ffffff80'}", false},
+      {"Image: {additive: true}", false},
+      {"Image: {}, UiRect: {inset: [100, 0, 0, 0]}", false},
+      {"Image: {}, rotation: [0, 0, 45]", false}};
+  for (const auto& [backdrop, spares] : cases) {
+    const Ref<Object> canvas = Build(fmt::format("{{Canvas: {{}}, children: [{{{}}}]}}", backdrop));
+    Draw();
+    EXPECT_EQ(render::LastStats().drawCalls, spares ? 1 : 2) << backdrop;
+    canvas->SetActive(false);
+  }
+}
+
 TEST_F(RenderTest, OverlaysTakeStencilScissorGreyAndUpdatedGlyphs) {
   Texture glyphs(1, 1, Texture::Format::Alpha);
   overlay = render::AddOverlay(0, [&](DrawList& list) {

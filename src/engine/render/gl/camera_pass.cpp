@@ -126,8 +126,13 @@ void CameraPass::Draw(const Camera& camera, const Surface& target, const Setting
   const Surface* surface = &target;
   if (clearsColor && settings.samples > 0) {
     if (multisampled_.size() > kMostSurfaces) multisampled_.clear();
-    Surface& fine = multisampled_[{target.size().x, target.size().y}];
-    fine.Resize(target.size(), settings.samples);
+    // A texture borrows a corner of any surface that is large enough, as a rule the screen's.
+    glm::ivec2 size = target.size();
+    for (const auto& [key, made] : multisampled_) {
+      if (camera.target && glm::max(made.size(), size) == made.size()) size = made.size();
+    }
+    Surface& fine = multisampled_[{size.x, size.y}];
+    fine.Resize(size, settings.samples);
     surface = &fine;
   }
   const glm::ivec4 box = glm::round(camera.viewport * Vec4(target.size(), target.size()));
