@@ -1,5 +1,6 @@
 #include "support/play_test.h"
 
+#include <sanitizer/lsan_interface.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -18,12 +19,17 @@ constexpr double kConsentFade = 0.25;  // What is left of it when the loading sc
 constexpr double kScreenAnimation = 0.5;
 constexpr const char* kClockFile = "clock-at-quit";
 
+// A passed check leaves no result.
+int CountResults() {
+  return testing::UnitTest::GetInstance()->current_test_info()->result()->total_part_count();
+}
+
 }  // namespace
 
 PlayTest::PlayTest() {
   options.launch.dataDir = folder.path();
   options.launch.seed = 1;
-  options.now = "2026-03-04T12:00:00Z";
+  options.now = kLaunchTime;
 }
 
 void PlayTest::LaunchPastTutorial(const std::function<void()>& editSave) {
@@ -34,7 +40,7 @@ void PlayTest::LaunchPastTutorial(const std::function<void()>& editSave) {
   });
 }
 
-void PlayTest::Launch(const std::function<void()>& editSave) {
+void PlayTest::StartDriver() {
   observer_ = log::AddObserver([this](log::Level level, std::string_view line) {
     const auto expected = [&](const std::string& text) { return line.find(text) != line.npos; };
     if (level == log::Level::Error && std::ranges::none_of(expectedErrors_, expected)) {
@@ -42,6 +48,10 @@ void PlayTest::Launch(const std::function<void()>& editSave) {
     }
   });
   driver = std::make_unique<Driver>(options);
+}
+
+void PlayTest::Launch(const std::function<void()>& editSave) {
+  StartDriver();
   if (options.launch.firstScene != LaunchOptions().firstScene) return;
   if (editSave) {
     driver->WaitUntil([] { return SaveGame::_this && SaveGame::_this->IsLoaded(); }, kLongestBoot);
@@ -62,6 +72,7 @@ void PlayTest::InOwnProcess(const std::function<void()>& launch) {
   std::fflush(nullptr);
   const pid_t child = fork();
   if (child == 0) {
+    const int earlierFailures = CountResults();
     try {
       launch();
     } catch (const std::exception& fault) {
@@ -70,7 +81,10 @@ void PlayTest::InOwnProcess(const std::function<void()>& launch) {
     if (driver) WriteFile(folder.path() / kClockFile, DateTime::UtcNow().ToString());
     Quit();
     std::fflush(nullptr);
-    _exit(HasFailure());
+#ifdef __SANITIZE_ADDRESS__
+    __lsan_do_leak_check();  // _exit would skip it.
+#endif
+    _exit(CountResults() > earlierFailures);
   }
   int status = -1;
   waitpid(child, &status, 0);

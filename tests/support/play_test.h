@@ -12,9 +12,13 @@ namespace lumora {
 // they share the data folder and the clock. Any error line that was not expected fails the test.
 class PlayTest : public testing::Test {
  protected:
+  static constexpr const char* kLaunchTime = "2026-03-04T12:00:00Z";
+
   PlayTest();
   void TearDown() override { Quit(); }
 
+  // Starts the game, and runs no frame of it.
+  void StartDriver();
   // Starts the game and waits until the loading screen has gone.
   // `editSave` is given the record as soon as it has been loaded.
   void Launch(const std::function<void()>& editSave = {});

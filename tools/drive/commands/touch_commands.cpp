@@ -13,6 +13,7 @@ namespace lumora {
 namespace {
 
 constexpr int kFinger = 0;
+constexpr int kFingers = 10;
 constexpr float kFaintestShown = 0.02f;
 
 Vec2 ReadPoint(Arguments& arguments) {
@@ -81,6 +82,23 @@ Json DragCommand(Driver& driver, Arguments& arguments) {
   return {};
 }
 
+int ReadFinger(Arguments& arguments) {
+  const double finger = arguments.Number();
+  if (finger < 0 || finger >= kFingers) throw Fault("there is no such finger");
+  return int(finger);
+}
+
+Json PressCommand(Driver&, Arguments& arguments) {
+  const int finger = ReadFinger(arguments);
+  input::Press(finger, ReadPoint(arguments));
+  return {};
+}
+
+Json LiftCommand(Driver&, Arguments& arguments) {
+  input::Release(ReadFinger(arguments));
+  return {};
+}
+
 Json HoldCommand(Driver&, Arguments& arguments) {
   const std::string side = arguments.Word();
   if (side != "left" && side != "right") throw Fault("hold left or right");
@@ -119,6 +137,8 @@ Json UiCommand(Driver&, Arguments&) {
 LUMORA_DRIVE_COMMAND("tap", TapCommand);
 LUMORA_DRIVE_COMMAND("tapat", TapAtCommand);
 LUMORA_DRIVE_COMMAND("drag", DragCommand);
+LUMORA_DRIVE_COMMAND("press", PressCommand);
+LUMORA_DRIVE_COMMAND("lift", LiftCommand);
 LUMORA_DRIVE_COMMAND("hold", HoldCommand);
 LUMORA_DRIVE_COMMAND("release", ReleaseCommand);
 LUMORA_DRIVE_COMMAND("ui", UiCommand);
