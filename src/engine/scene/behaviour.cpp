@@ -45,11 +45,13 @@ void Behaviour::StartPending() {
 void Behaviour::TickAll(Tick tick) {
   constexpr void (Behaviour::*kCalls[])() = {&Behaviour::FixedUpdate, &Behaviour::Update,
                                              &Behaviour::LateUpdate};
+  // Named first: with bounds checks on, GCC 12 miscompiles a call through an array's element.
+  const auto call = kCalls[tick];
   StartPending();
   auto& list = ticking[tick];
   for (size_t i = 0, count = list.size(); i < count; ++i) {
     Behaviour* behaviour = list[i];
-    if (behaviour && behaviour->running()) Guarded([&] { (behaviour->*kCalls[tick])(); });
+    if (behaviour && behaviour->running()) Guarded([&] { (behaviour->*call)(); });
   }
   std::erase_if(list, [tick](Behaviour* behaviour) {
     if (!behaviour) return true;

@@ -12,7 +12,11 @@ namespace {
 // game is held to have no way on.
 constexpr int kActionsBeforeSeeking = 120;
 constexpr int kActionsBeforeStuck = 500;
+constexpr float kMuddleGrace = 1;  // Seconds for a change of screens to finish.
 constexpr float kLongestSkipHours = 240;
+// Of launches. The autopilot and the rasteriser each cost more than all the rest.
+constexpr float kShareThatPlaysWell = 0.25f;
+constexpr float kShareThatDraws = 0.1f;
 // The driver's taps are finger 0 and the autopilot's are finger 1.
 constexpr int kLingeringFinger = 2;
 constexpr int kSecondFinger = 3;
@@ -23,7 +27,12 @@ bool LeadsFromHub(std::string_view path) { return path.find("/Menu/") != path.np
 }  // namespace
 
 Monkey::Monkey(Driver& driver, uint64_t seed, const std::filesystem::path& script)
-    : driver_(driver), random_(seed), script_(script) {}
+    : driver_(driver), random_(seed), script_(script) {
+  playsWell_ = Chance(kShareThatPlaysWell);
+  draws_ = Chance(kShareThatDraws);
+}
+
+bool Monkey::adrift() const { return actionsAdrift_ > kActionsBeforeSeeking / 4; }
 
 void Monkey::Act() {
   if (++actionsAdrift_ > kActionsBeforeSeeking) {
@@ -46,6 +55,10 @@ void Monkey::Look() {
   if (state["errors"].AsInt() > 0) throw Fault("an error was logged: " + state.Dump());
   if (!state["loaded"].AsBool() && actionsAdrift_ < kActionsBeforeStuck) return;
   CheckRecord();
+  if (!FindMuddle().empty()) {
+    Wait(kMuddleGrace);
+    if (!FindMuddle().empty()) throw Fault(FindMuddle() + ": " + state.Dump());
+  }
 
   controls_.clear();
   const Json ui = driver_.Execute("ui");
@@ -65,6 +78,7 @@ void Monkey::Look() {
                      !state["playing"].AsBool() &&
                      std::ranges::any_of(controls_, LeadsFromHub, &Control::path);
   if (running_ || atHub) actionsAdrift_ = 0;
+
   if (actionsAdrift_ >= kActionsBeforeStuck) throw Fault("nothing leads on: " + state.Dump());
 }
 
@@ -76,7 +90,7 @@ void Monkey::ActAtRandom() {
       {&Monkey::Steer, 10, 70},          {&Monkey::Autoplay, 10, 450},
       {&Monkey::Idle, 50, 50},           {&Monkey::LeaveAndReturn, 15, 25},
       {&Monkey::SkipHours, 10, 5},       {&Monkey::ChooseVideoEnding, 25, 10},
-      {&Monkey::DrawFrame, 1, 2},
+      {&Monkey::DrawFrame, 3, 6},
   };
   const auto weight = running_ ? &Habit::inRun : &Habit::inMenus;
   int total = 0;
@@ -153,6 +167,7 @@ void Monkey::Steer() {
 }
 
 void Monkey::Autoplay() {
+  if (!playsWell_ && Chance(0.95f)) return Steer();
   if (fingerDown_) PressOrLift();
   Do(fmt::format("autoplay {}", random_.Range(1, Chance(0.2f) ? 40 : 6)));
 }
@@ -179,6 +194,7 @@ void Monkey::ChooseVideoEnding() {
 }
 
 void Monkey::DrawFrame() {
+  if (!draws_) return TapControl();
   Do("draw on");
   Wait(0.03f);
   Do("draw off");

@@ -21,6 +21,8 @@ class Monkey {
 
   // One action, and a look at the game after it. Throws a Fault that says what is wrong.
   void Act();
+  // It has been away from both run and hub for a while. Quitting now could hide a dead end.
+  bool adrift() const;
 
  private:
   struct Control {
@@ -64,6 +66,8 @@ class Monkey {
   std::ofstream script_;
   std::vector<Control> controls_;
   std::map<std::string, int> tries_;
+  bool playsWell_ = false;
+  bool draws_ = false;
   bool running_ = false;  // The runner has moved on since the last look.
   double runnerZ_ = 0;
   bool fingerDown_ = false;

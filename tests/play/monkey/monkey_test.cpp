@@ -104,9 +104,10 @@ class MonkeyTest : public PlayTest, public testing::WithParamInterface<int> {
       InOwnProcess([&] {
         StartDriver();
         Monkey monkey(*driver, *options.launch.seed, script);
-        for (int i = 0; i < actions && !Lifecycle::quitRequested(); ++i) monkey.Act();
+        for (int i = 0; (i < actions || monkey.adrift()) && !Lifecycle::quitRequested(); ++i) {
+          monkey.Act();
+        }
         if (!killed) return;
-        Lifecycle::beforeQuit.Clear();
         Lifecycle::onQuit.Clear();
       });
       return true;

@@ -1,8 +1,11 @@
 #include "play/monkey/soundness.h"
 
+#include "core/ui/ui_manager.h"
 #include "data/save/materials.h"
 #include "data/save/player_record.h"
 #include "engine/base/log.h"
+#include "engine/scene/time.h"
+#include "runner/main_character.h"
 
 namespace lumora {
 namespace {
@@ -45,6 +48,40 @@ void CheckText(const std::string& path, const std::string& text) {
   for (const char* flaw : {"{0", "{1", "nan", "NaN", "-214748"}) {
     if (text.find(flaw) != text.npos) throw Fault(fmt::format("{} reads '{}'", path, text));
   }
+}
+
+std::string FindMuddle() {
+  using enum UIWindowType;
+  const UIManager& screens = UIManager::Instance();
+  const std::optional<UIWindowType> window = screens.ShownWindow();
+  const auto among = [&](std::initializer_list<UIWindowType> kinds) {
+    return std::ranges::count(kinds, window) > 0;
+  };
+  const auto open = [&](UIPanelType panel) { return screens.IsPanelOpen(panel); };
+  const MainCharacter& runner = *MainCharacter::_this;
+  const bool alive = runner._isInited && !runner.IsDie();
+
+  if (among({Main, DancerShop, SmeltShop, Shop, Settings, LevelBaseMenu, DailyTask, TreatureHunter,
+             World})) {
+    if (alive) return "a run goes on behind the menus";
+    if (Time::scale() != 1) return "time is slowed in the menus";
+    if (open(UIPanelType::InGamePause) || open(UIPanelType::Ready) || open(UIPanelType::HitBoss)) {
+      return "a panel of the run is open in the menus";
+    }
+  }
+  if (among({LevelRelive, EndlessRelive, LevelFail, EndlessResult}) && alive && Time::scale() > 0) {
+    return "a run goes on behind its own end";
+  }
+  if (window == InGame) {
+    if (open(UIPanelType::Menu) || open(UIPanelType::EmployDetail) ||
+        open(UIPanelType::CultivateBuildingDetail) || open(UIPanelType::BuyCharacter)) {
+      return "a panel of the menus is open in a run";
+    }
+    if (open(UIPanelType::InGamePause) && alive && Time::scale() > 0) {
+      return "a run goes on behind the pause panel";
+    }
+  }
+  return {};
 }
 
 }  // namespace lumora

@@ -1,4 +1,5 @@
-// What must hold at every moment of play, whatever the player has done. Each throws a Fault.
+// What must hold at every moment of play, whatever the player has done. A failed check throws
+// a Fault.
 #pragma once
 
 #include <string>
@@ -9,5 +10,8 @@ namespace lumora {
 void CheckRecord();
 // A shown text has no blank left unfilled and no broken number.
 void CheckText(const std::string& path, const std::string& text);
+// What is wrong with the screens that are open together, given the state of the run; empty if
+// nothing is. They may disagree for a moment while one gives way to another.
+std::string FindMuddle();
 
 }  // namespace lumora
