@@ -88,7 +88,8 @@ class MonkeyTest : public PlayTest, public testing::WithParamInterface<int> {
       done += length;
       // Now and then the device's clock has been put back.
       const int minutes = random.Value() < 0.5f ? 0 : random.Range(-200, 2000);
-      options.now = (*DateTime::Parse(options.now) + TimeSpan::FromSeconds(minutes * 60)).ToString();
+      options.now =
+          (*DateTime::Parse(options.now) + TimeSpan::FromSeconds(minutes * 60)).ToString();
     }
     return done;
   }
