@@ -2,7 +2,7 @@
 // on, puts a model on it, and shows its picture: the render texture "Preview/Stage".
 #pragma once
 
-#include "collection/pet_config_params.h"
+#include "collection/pets/pet_config_params.h"
 #include "engine/scene/behaviour.h"
 
 namespace lumora {

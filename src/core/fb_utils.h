@@ -38,7 +38,7 @@ void SetAlpha(Ref<T> img, float alpha) {
 
 bool HasInternetConnection();
 
-// Only an editor could list a folder's assets: in the game there are none.
+// Baked resources are not listed by folder, so the answer is always empty.
 template <class T>
 std::vector<T> GetAssetAtPath(std::string_view /*path*/) {
   return {};

@@ -2,7 +2,7 @@
 // in jumps and swoops back afterwards.
 #pragma once
 
-#include "collection/pet_config_params.h"
+#include "collection/pets/pet_config_params.h"
 #include "engine/scene/behaviour.h"
 
 namespace lumora {

@@ -1,5 +1,5 @@
 // The runner's score, its multiplier and its trick shots.
-#include "collection/pet_skill_factory.h"
+#include "collection/pets/pet_skill_factory.h"
 #include "core/data_center.h"
 #include "core/game_mode.h"
 #include "core/net_time.h"

@@ -1,6 +1,6 @@
 #include <set>
 
-#include "collection/pet_skill_factory.h"
+#include "collection/pets/pet_skill_factory.h"
 #include "collection/shard_manager.h"
 #include "support/save_test.h"
 

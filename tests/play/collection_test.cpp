@@ -1,7 +1,7 @@
 // The character window, the shard panel, relics and the booster shop, played by taps.
 #include "collection/boosters/temp_prop_info.h"
 #include "collection/characters/item_upgrade.h"
-#include "collection/pet_model.h"
+#include "collection/pets/pet_model.h"
 #include "collection/relics/hud_reli_camera.h"
 #include "collection/relics/relic_hud_object.h"
 #include "collection/relics/relic_page.h"

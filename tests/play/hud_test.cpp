@@ -10,7 +10,6 @@ namespace lumora {
 namespace {
 
 using HudTest = ScreensTest;
-using Texts = std::vector<std::string>;
 
 TEST_F(HudTest, ABoostCostsOneItemAndTheLentOneGoesFirst) {
   LaunchCleared(11);

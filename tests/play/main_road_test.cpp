@@ -7,8 +7,6 @@
 namespace lumora {
 namespace {
 
-using Texts = std::vector<std::string>;
-
 class MainRoadTest : public ScreensTest {
  protected:
   MainRoadTest() { options.now = "2026-03-04T12:00:00Z"; }

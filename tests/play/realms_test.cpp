@@ -13,7 +13,6 @@ namespace {
 
 using CharacterState = SaveGame::CharacterShop::enumCharacterShopState;
 using Slot = SaveGame::CultivateWorkingInfo;
-using Texts = std::vector<std::string>;
 
 constexpr int kSpare = 23;  // The character that a new player has besides the runner.
 

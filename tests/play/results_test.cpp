@@ -10,8 +10,6 @@
 namespace lumora {
 namespace {
 
-using Texts = std::vector<std::string>;
-
 class ResultsTest : public ScreensTest {
  protected:
   // Crosses the finish with the first so many lucky coins in hand.
@@ -26,9 +24,6 @@ class ResultsTest : public ScreensTest {
   void GiveUp() {
     Die();
     Tap("topHud/Button");
-  }
-  static const RewardParam& Revealed() {
-    return UIManager::Instance().GetUIPanelByType<OpenBox>(UIPanelType::OpenBox)->param();
   }
 };
 

@@ -20,9 +20,6 @@ using enum TypeReward;
 
 class RevealTest : public ScreensTest {
  protected:
-  static RewardParam Shown() {
-    return UIManager::Instance().GetUIPanelByType<OpenBox>(UIPanelType::OpenBox)->param();
-  }
   static int MinutesTo(DateTime end) { return std::ceil((end - NetTime::Now()).TotalMinutes()); }
   void Open(RewardParam reward) {
     OpenBox::GetReward(std::move(reward));
@@ -30,7 +27,7 @@ class RevealTest : public ScreensTest {
   }
   // Takes what is on show without playing through its screens.
   static RewardParam Take() {
-    const RewardParam reward = Shown();
+    const RewardParam reward = Revealed();
     const auto box = UIManager::Instance().GetUIPanelByType<OpenBox>(UIPanelType::OpenBox);
     box->rootGameObject->At<CoolDownButton>("Result/BtAddReward")->FakeClick();
     return reward;
@@ -220,7 +217,7 @@ TEST_F(RevealTest, ChestsCountForQuestsAndHoldOnlyShardsThatAreOfUse) {
   std::set<TypeReward> kinds;
   for (int i = 0; i < 150; ++i) {
     OpenBox::GetRewardChest("商店宝箱");
-    const RewardParam reward = Shown();
+    const RewardParam reward = Revealed();
     kinds.insert(reward.type);
     EXPECT_TRUE(reward.hasPreChest);
     if (reward.type == _ShardChar) {

@@ -8,7 +8,6 @@ namespace lumora {
 namespace {
 
 using ReviveTest = ScreensTest;
-using Texts = std::vector<std::string>;
 
 TEST_F(ReviveTest, ALevelOffersThreeVideosAndThenOnlyStars) {
   LaunchCleared(11);

@@ -1,7 +1,7 @@
 #include "collection/hud_avatar_character.h"
 #include "collection/hud_character_3d_model.h"
 #include "collection/hud_pet_shop.h"
-#include "collection/pet_skill_factory.h"
+#include "collection/pets/pet_skill_factory.h"
 #include "collection/strip_shops/hud_avatar_pet.h"
 #include "collection/strip_shops/hud_dancer.h"
 #include "collection/strip_shops/hud_pet_skill.h"

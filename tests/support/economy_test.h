@@ -4,16 +4,12 @@
 #include <cstdlib>
 #include <ctime>
 
-#include "core/ui/ui_manager.h"
-#include "meta/rewards/open_box.h"
 #include "support/screens_test.h"
 
 namespace lumora {
 
 class EconomyTest : public ScreensTest {
  protected:
-  using Texts = std::vector<std::string>;
-
   static constexpr int kHour = 3600;
   static constexpr int kDay = 24 * kHour;
 
@@ -40,9 +36,6 @@ class EconomyTest : public ScreensTest {
     Do("video " + ending);
     Tap(button);
     Wait(0.6);
-  }
-  static RewardParam Revealed() {
-    return UIManager::Instance().GetUIPanelByType<OpenBox>(UIPanelType::OpenBox)->param();
   }
   // The values of the latest event of that name, joined by spaces, but for the ad service's own.
   std::string Last(std::string_view event) const {

@@ -2,12 +2,16 @@
 #pragma once
 
 #include "core/data_center.h"
+#include "core/ui/ui_manager.h"
 #include "data/save/player_record.h"
 #include "meta/quests/daily_task_manager.h"
+#include "meta/rewards/open_box.h"
 #include "runner/main_character.h"
 #include "support/play_test.h"
 
 namespace lumora {
+
+using Texts = std::vector<std::string>;
 
 class ScreensTest : public PlayTest {
  protected:
@@ -52,6 +56,10 @@ class ScreensTest : public PlayTest {
     EXPECT_TRUE(driver->WaitUntil([] { return Time::scale() == 1; }, 4.5));
     EXPECT_FALSE(runner().IsDie());
     Wait(0.4);
+  }
+  // What the open reveal holds.
+  static RewardParam Revealed() {
+    return UIManager::Instance().GetUIPanelByType<OpenBox>(UIPanelType::OpenBox)->param();
   }
   // Opens the reveal's chest, if there is one, and takes what it shows.
   void Collect() {

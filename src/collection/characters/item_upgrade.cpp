@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <sstream>
 
-#include "collection/pet_skill_factory.h"
+#include "collection/pets/pet_skill_factory.h"
 #include "data/design/game_design.h"
 #include "data/save/player_record.h"
 #include "engine/base/format.h"

@@ -73,7 +73,7 @@ class Line : public Behaviour {
   Vec3 _end{0};
 };
 
-// Markers for an editor's inspector, which shows a field so marked without letting it be changed.
+// Markers for a field that a tool should show without letting it be changed.
 struct ReadOnlyPropertyAttribute {};
 struct ReadOnlyObjectAttribute : ReadOnlyPropertyAttribute {};
 struct ReadOnlyValueAtribute : ReadOnlyPropertyAttribute {};

@@ -1,4 +1,4 @@
-// Draws from the older reward sheets, whose rows each carry a weight. The game does not use them.
+// Draws from the reward sheets whose rows each carry a weight. The game does not use them.
 #pragma once
 
 #include <string_view>

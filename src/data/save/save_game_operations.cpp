@@ -1,6 +1,6 @@
 // The operations on the record that the runner, the run flow and the screens share.
 
-#include "collection/pet_skill_factory.h"
+#include "collection/pets/pet_skill_factory.h"
 #include "data/config/config_const.h"
 #include "data/design/game_design.h"
 #include "data/save/player_record.h"

@@ -1,7 +1,7 @@
 #include "meta/rewards/stage_loan.h"
 
 #include "collection/hud_character_3d_model.h"
-#include "collection/pet_model.h"
+#include "collection/pets/pet_model.h"
 #include "runner/character_model.h"
 
 namespace lumora {

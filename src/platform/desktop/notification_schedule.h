@@ -34,8 +34,6 @@ class NotificationSchedule : public Notifications {
   void CancelAll() override;
   void Update() override;
 
-  const std::map<int, Notification>& scheduled() const { return scheduled_; }
-
  private:
   // Far above the ids that callers choose.
   static constexpr int kFirstAssignedId = 1'000'000;

@@ -1,6 +1,6 @@
 #include "track/pickups/coin_pool.h"
 
-#include "collection/pet_skill_factory.h"
+#include "collection/pets/pet_skill_factory.h"
 #include "core/data_center.h"
 #include "core/net_time.h"
 #include "data/save/daily_quests.h"

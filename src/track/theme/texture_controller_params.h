@@ -13,7 +13,7 @@ namespace lumora {
 class AutoObstacle;
 class Material;
 
-// What the asset and its older form, a component, have in common.
+// What the asset and its form as a component have in common.
 struct WorldLook {
   // Wherever `_object` would be used, this world uses `_replace`.
   struct ReplayObject {

@@ -1,7 +1,7 @@
 // Checks that whatever the design tables let a player collect has its model and its pictures.
 #include "bake/bake.h"
 #include "bake/tables/csv.h"
-#include "collection/pet_config_params.h"
+#include "collection/pets/pet_config_params.h"
 #include "data/config/config_const.h"
 #include "engine/animation/animator.h"
 #include "engine/render/mesh.h"

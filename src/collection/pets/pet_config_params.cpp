@@ -1,4 +1,4 @@
-#include "collection/pet_config_params.h"
+#include "collection/pets/pet_config_params.h"
 
 #include "engine/scene/fields.h"
 

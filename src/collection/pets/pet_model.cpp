@@ -1,4 +1,4 @@
-#include "collection/pet_model.h"
+#include "collection/pets/pet_model.h"
 
 #include "engine/animation/animator.h"
 #include "engine/render/material.h"

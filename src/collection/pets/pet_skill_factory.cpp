@@ -1,4 +1,4 @@
-#include "collection/pet_skill_factory.h"
+#include "collection/pets/pet_skill_factory.h"
 
 #include "data/design/game_design.h"
 #include "data/save/player_record.h"

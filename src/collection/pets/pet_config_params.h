@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "collection/pet_model.h"
+#include "collection/pets/pet_model.h"
 
 namespace lumora {
 
