@@ -26,7 +26,6 @@ void RunFrame(double realSeconds) {
   while (Time::TakeStep()) {
     Behaviour::TickAll(Behaviour::kFixedUpdate);
     PhysicsWorld::Step();
-    ResumeRoutines(RoutinePhase::PhysicsStep);
   }
   PhysicsWorld::EndSteps();
 

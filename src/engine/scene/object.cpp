@@ -7,8 +7,6 @@ namespace {
 
 constexpr int kLayerCount = 32;
 
-uint64_t structure = 0;
-
 }  // namespace
 
 int LayerByName(std::string_view name) {
@@ -37,7 +35,6 @@ Object& TemplateRoot() {
 
 Object::Object(std::string name, Object* parent) : name(std::move(name)), parent_(parent) {
   if (parent) parent->children_.push_back(this);
-  ++structure;
 }
 
 Object::~Object() {
@@ -51,8 +48,6 @@ Ref<Object> Object::Create(std::string name, Ref<Object> parent) {
   return object;
 }
 
-uint64_t Object::structureVersion() { return structure; }
-
 void Object::SetLayer(int layer, bool withChildren) {
   if (std::exchange(layer_, layer) != layer) {
     for (const auto& component : components_) component->OnLayerChanged();
@@ -63,7 +58,6 @@ void Object::SetLayer(int layer, bool withChildren) {
 
 void Object::SetActive(bool active) {
   if (std::exchange(activeSelf_, active) == active) return;
-  ++structure;
   Settle();
 }
 
@@ -100,10 +94,7 @@ bool Object::IsTemplate() const { return IsWithin(&TemplateRoot()); }
 
 Ref<Object> Object::parent() const { return parent_ && parent_->parent_ ? parent_ : nullptr; }
 
-void Object::Detach() {
-  std::erase(parent_->children_, this);
-  ++structure;
-}
+void Object::Detach() { std::erase(parent_->children_, this); }
 
 void Object::SetParent(Ref<Object> parent, bool keepWorldPlace) {
   Object* target = parent ? parent.get() : &SceneRoot();
@@ -185,7 +176,6 @@ void Object::FailMissing(std::string_view path, const std::type_info& type) cons
 
 Component& Object::AttachQuietly(std::unique_ptr<Component> component) {
   component->object_ = this;
-  ++structure;
   return *components_.emplace_back(std::move(component));
 }
 

@@ -49,8 +49,6 @@ class Object final : public Tracked {
   Ref<Object> Find(std::string_view path) const;
   Ref<Object> FindDeep(std::string_view name) const;
   Ref<Object> At(std::string_view path) const;
-  // Changes whenever any object is made, removed, re-parented, re-ordered, shown or hidden.
-  static uint64_t structureVersion();
 
   // Place, relative to the parent.
   Vec3 localPosition() const { return localPosition_; }

@@ -36,7 +36,6 @@ class RoutineTask {
 
   bool IsDue(RoutinePhase phase) {
     using enum Wait::Kind;
-    if (wait_.kind == PhysicsStep) return phase == RoutinePhase::PhysicsStep;
     if (wait_.kind == EndOfFrame) return phase == RoutinePhase::EndOfFrame;
     if (phase != RoutinePhase::Frame || frame_ == Time::frame()) return false;
     if (wait_.kind == GameTime) return Time::now() + kSlack >= wait_.seconds;
@@ -105,7 +104,6 @@ Wait NextFrame() { return {}; }
 Wait Seconds(float seconds) { return {Wait::Kind::GameTime, seconds, {}}; }
 Wait RealSeconds(float seconds) { return {Wait::Kind::RealTime, seconds, {}}; }
 Wait EndOfFrame() { return {Wait::Kind::EndOfFrame, 0, {}}; }
-Wait NextPhysicsStep() { return {Wait::Kind::PhysicsStep, 0, {}}; }
 Wait Until(std::function<bool()> condition) {
   return {Wait::Kind::Condition, 0, std::move(condition)};
 }
@@ -125,12 +123,6 @@ RoutineHandle RunRoutine(Owner owner, Routine routine) {
   const uint64_t id = ++lastId;
   Tasks().emplace_back(std::make_unique<RoutineTask>(id, owner, std::move(routine)))->Resume();
   return RoutineHandle(id);
-}
-
-void StopRoutines(Owner owner) {
-  for (const auto& task : Tasks()) {
-    if (task->owner == owner) task->stopped = true;
-  }
 }
 
 RoutineHandle CallAfter(Owner owner, float seconds, std::function<void()> call) {

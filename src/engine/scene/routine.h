@@ -14,7 +14,7 @@ namespace lumora {
 
 // What a routine can `co_await`, besides another routine.
 struct Wait {
-  enum class Kind { Frame, GameTime, RealTime, Condition, EndOfFrame, PhysicsStep };
+  enum class Kind { Frame, GameTime, RealTime, Condition, EndOfFrame };
 
   bool await_ready() const { return kind == Kind::Condition && condition(); }
   void await_suspend(std::coroutine_handle<> routine);
@@ -29,7 +29,6 @@ Wait NextFrame();
 Wait Seconds(float seconds);
 Wait RealSeconds(float seconds);
 Wait EndOfFrame();
-Wait NextPhysicsStep();
 // Asked at once and then once a frame.
 Wait Until(std::function<bool()> condition);
 
@@ -91,14 +90,13 @@ class RoutineHandle {
 // Runs the routine up to its first wait. It goes on for as long as its owner lives, shown or
 // hidden.
 RoutineHandle RunRoutine(Owner owner, Routine routine);
-void StopRoutines(Owner owner);
 
 // Never called before the next frame. Game time and real time.
 RoutineHandle CallAfter(Owner owner, float seconds, std::function<void()> call);
 RoutineHandle CallAfterReal(Owner owner, float seconds, std::function<void()> call);
 
 // For the frame loop.
-enum class RoutinePhase { PhysicsStep, Frame, EndOfFrame };
+enum class RoutinePhase { Frame, EndOfFrame };
 void ResumeRoutines(RoutinePhase phase);
 
 }  // namespace lumora
