@@ -49,6 +49,27 @@ TEST_F(HudTest, AnEmptyButtonPausesTheRunAndOffersMore) {
   EXPECT_EQ(Player().NumActiveCoin(), 2);
 }
 
+TEST_F(HudTest, AVideoThatAnswersLateDoesNotLiftThePause) {
+  LaunchCleared(11);
+  Start("level 12");
+  Player().SetNumActiveCoin(0);
+  Tap("btActiveCoin");
+  // One finger asks for the video in the frame in which another closes the offer.
+  const Json ui = Do("ui");
+  for (const Json& item : ui["items"].items()) {
+    if (!item["path"].AsString().ends_with("Item_1/btBuy")) continue;
+    const auto& rect = item["rect"].items();
+    Do(fmt::format("press 1 {} {}", rect[0].AsInt() + rect[2].AsInt() / 2,
+                   rect[1].AsInt() + rect[3].AsInt() / 2));
+    Do("lift 1");
+  }
+  Do("tap TopBG/ButtonExit");
+  Tap("PauseBtn");
+  EXPECT_EQ(Time::scale(), 0);
+  EXPECT_GT(Player().NumActiveCoin(), 0);
+  EXPECT_FALSE(run().IsCoinMagnetOn());
+}
+
 TEST_F(HudTest, OnlyItsButtonsKeepAFingerFromSteering) {
   LaunchCleared(0);
   const Ref<Object> hud = LoadTemplate("Prefabs/UIWindow/InGame/InGameWindow");

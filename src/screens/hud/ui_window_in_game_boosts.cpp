@@ -5,6 +5,7 @@
 #include "core/game_libs.h"
 #include "core/ui/cool_down_button.h"
 #include "core/ui/dialog/ui_panel_dialog.h"
+#include "core/ui/ui_manager.h"
 #include "data/save/daily_quests.h"
 #include "data/save/player_record.h"
 #include "engine/ui/text.h"
@@ -138,6 +139,8 @@ void UIWindowInGame::OfferItems(const BoostKind& kind) {
   config.localDesc = "使用道具";
   // The dialog confirms after a video and cancels after a purchase; either has added the items.
   config.confirm = config.cancel = [&kind] {
+    // A video may answer after the dialog was closed and the run paused anew.
+    if (UIManager::Instance().IsPanelOpen(UIPanelType::InGamePause)) return;
     MainCharacter::_this->ResumeGame();
     if (DataCenter::Instance().IsPlayGame() && !kind.IsOn() && kind.Count() > 0) UseItem(kind);
   };
