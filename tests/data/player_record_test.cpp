@@ -143,14 +143,18 @@ TEST_F(PlayerRecordTest, AShortListOfLuckyCoinsReadsAsNotCollectedAndCanBeFilled
 
 TEST_F(PlayerRecordTest, RealmCostsAreTakenWholeOrNotAtAll) {
   Player().SetCurrentCoin(500);
+  Player().SetStar(3);
   EXPECT_FALSE(ConfigUtil::TryUseCoin(501));
+  EXPECT_FALSE(ConfigUtil::TryUseStar(4));
   Player()._levelRateStarNum[3].SetStarState(0, SaveGame::RateStarLevel::StarState::Got);
   int paid = 0;
-  for (const auto& [type, count] : {std::pair{"coin", 500}, {"ratestar", 1}, {"gem", 0}}) {
+  for (const auto& [type, count] :
+       {std::pair{"coin", 500}, {"star", 3}, {"ratestar", 1}, {"gem", 0}}) {
     ConfigUtil::TryUseWealth(type, count, [&] { ++paid; });
   }
-  EXPECT_EQ(paid, 2);
+  EXPECT_EQ(paid, 3);
   EXPECT_EQ(Player().currentCoin(), 0);
+  EXPECT_EQ(Player()._star(), 0);
   EXPECT_EQ(Player().RateStarTotalNum(), 1);
 }
 

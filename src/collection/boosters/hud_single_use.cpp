@@ -75,7 +75,7 @@ void SingleUseInterface::OnButtonBuyChooseNumber() {
                                 "商店购买道具");
   }
   ReportManager& reports = ReportManager::Instance();
-  Player().SetCurrentCoin(Player().currentCoin() - price);
+  Player().PayCoins(price);
   reports.CostCoins("金币", "商店购买道具", price, int(Player().currentCoin()));
   stock->set(stock->get() + 1);
   reports.GetItem(stock->name, "商店购买", 1);

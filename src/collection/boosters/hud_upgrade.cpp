@@ -98,10 +98,9 @@ void UpgradeInterface::LoadPower() {
 void UpgradeInterface::OnButtonUpgrade() {
   if (SavedLevel() >= kMaxLevel) return;
   const int price = TermsOf(_type, SavedLevel() + 1).price;
-  if (Player().currentCoin() < price) {
+  if (!Player().PayCoins(price)) {
     return UIPanelDialog::Offer("获取更多金币吧", UIPanelDialog::TypePromotion::Coin);
   }
-  Player().SetCurrentCoin(Player().currentCoin() - price);
   ++SavedLevel();
   AdvanceDailyQuests(SaveGame::QuestNew::QuestTypeNew::_Upgarde_Prop);
   ++Player().ActionPlay;

@@ -155,10 +155,9 @@ void BuyCharacterPanel::WatchVideo() {
 }
 
 void BuyCharacterPanel::BuyShards(int count, int cost) {
-  if (Player().currentCoin() < cost) {
+  if (!Player().PayCoins(cost)) {
     return UIPanelDialog::Offer("金币不足", UIPanelDialog::TypePromotion::Coin, "购买人物碎片");
   }
-  Player().SetCurrentCoin(Player().currentCoin() - cost);
   ReportManager::Instance().CostCoins("金币", "购买碎片", cost, int(Player().currentCoin()));
   Character().currentShard += count;
   ReportManager::Instance().GetItem("人物碎片", "人物商店购买", count);

@@ -14,11 +14,12 @@ std::optional<int> SkinPrice(int character, int skin) {
 
 bool TryBuySkin(int character, int skin) {
   const std::optional<int> price = SkinPrice(character, skin);
-  if (!price || Player()._star() < *price) return false;
+  if (!price) return false;
   SaveGame::CharacterShop& record = Player().listCharacterShop.at(character);
-  record.ListSkin.at(skin).state = SaveGame::SkinCharacter::enumSkinState::unLock;
+  SaveGame::SkinCharacter& bought = record.ListSkin.at(skin);
+  if (!Player().PayStars(*price)) return false;
+  bought.state = SaveGame::SkinCharacter::enumSkinState::unLock;
   record.indexSkin = skin;
-  Player().SetStar(Player()._star() - *price);
   ReportManager::Instance().CostCoins("星星", "购买人物皮肤", *price, int(Player()._star()));
   return true;
 }

@@ -85,15 +85,13 @@ void TryUseWealth(std::string_view type, int count, const std::function<void()>&
 }
 
 bool TryUseCoin(int number) {
-  if (Player().currentCoin() < number) return false;
-  Player().SetCurrentCoin(Player().currentCoin() - number);
+  if (!Player().PayCoins(number)) return false;
   ReportManager::Instance().CostCoins("金币", kSpendReason, number, Player().currentCoin());
   return true;
 }
 
 bool TryUseStar(int number) {
-  if (Player()._star() < number) return false;
-  Player().SetStar(Player()._star() - number);
+  if (!Player().PayStars(number)) return false;
   ReportManager::Instance().CostCoins("星星", kSpendReason, number, Player()._star());
   return true;
 }

@@ -23,6 +23,12 @@ void StoreAmount(double& field, double value, EventTypes event) {
   EventCenter::StoreAndBroadCast(field, value, event);
 }
 
+bool Pay(double& balance, double price, EventTypes event) {
+  if (balance < price) return false;
+  StoreAmount(balance, balance - price, event);
+  return true;
+}
+
 // A world is written by name. It is read by number or by name in any letter case, and stays as it
 // is for a world that does not exist.
 void WorldMember(JsonMembers& m, std::string_view name, WorldMap& world) {
@@ -49,6 +55,10 @@ void Record::SetCurrentCoin(double value) {
 }
 
 void Record::SetStar(double value) { StoreAmount(starInternal, value, EventTypes::StarChange); }
+
+bool Record::PayCoins(double price) { return Pay(_currentCoin, price, EventTypes::CoinChange); }
+
+bool Record::PayStars(double price) { return Pay(starInternal, price, EventTypes::StarChange); }
 
 void Record::SetHighScore(double value) { StoreAmount(_highScore, value, EventTypes::HighScore); }
 

@@ -29,6 +29,10 @@ struct SaveGame::DataSaveDetailNew {
   void SetCurrentCoin(double value);
   double _star() const { return starInternal; }
   void SetStar(double value);
+  // These take the price through the setter when the balance is at least the price, and answer
+  // whether they did. A balance that is short stays as it is.
+  bool PayCoins(double price);
+  bool PayStars(double price);
   double highScore() const { return _highScore; }
   void SetHighScore(double value);
   int LabourNum() const { return labourNum; }

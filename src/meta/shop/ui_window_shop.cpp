@@ -32,14 +32,13 @@ constexpr CoinPack kCoinPacks[] = {
 void BuyCoinPack(const CoinPack& pack) {
   constexpr char kMethod[] = "商店购买金币";
   auto& player = Player();
-  if (player._star() < pack.stars) {
+  if (!player.PayStars(pack.stars)) {
     return UIPanelDialog::Open({.title = "获取更多星星吧",
                                 .typeDialog = UIPanelDialog::TypeDialog::AdOrBuy,
                                 .typePromotion = UIPanelDialog::TypePromotion::Star,
                                 .isAllowBuy = true,
                                 .localDesc = "商店购买"});
   }
-  player.SetStar(player._star() - pack.stars);
   ReportManager& report = ReportManager::Instance();
   report.CostCoins("星星", kMethod, pack.stars, int(player._star()));
   report.GetCoins("金币", kMethod, pack.coins, int(player.currentCoin() + pack.coins));

@@ -91,7 +91,7 @@ int UIWindowSmeltShop::CheckItemsNum(int itemFirst, int itemFirNum, int itemSec,
 void UIWindowSmeltShop::PaySmeltPrice(const std::array<int, itemsTotalNum>& materials,
                                       int CoinNum) {
   for (int id = 0; id < itemsTotalNum; ++id) MaterialStock(id) -= materials[id];
-  Player().SetCurrentCoin(Player().currentCoin() - CoinNum);
+  Player().PayCoins(CoinNum);  // The caller has checked the balance.
 }
 
 void UIWindowSmeltShop::PopLockInfo(int LockType) {

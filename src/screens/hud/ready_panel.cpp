@@ -137,7 +137,7 @@ void ReadyPanel::OnClickBuyButton() {
 
   const bool slow = _AssistanceType == Slow;
   if (!IsFree()) {
-    Player().SetCurrentCoin(Player().currentCoin() - kPrice);
+    Player().PayCoins(kPrice);
     ReportManager::Instance().CostCoins("金币", slow ? "购买援助慢动作" : "购买援助无敌", kPrice,
                                         int(Player().currentCoin()));
   }

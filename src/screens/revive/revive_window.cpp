@@ -45,8 +45,6 @@ void ReviveWindow::OnDisable(const UIParams& params) {
 
 bool ReviveWindow::HasStars() { return Player()._star() >= kStarPrice; }
 
-void ReviveWindow::PayStars() { Player().SetStar(Player()._star() - kStarPrice); }
-
 void ReviveWindow::CreditVideoRevive() {
   AdvanceDailyQuests(SaveGame::QuestNew::QuestTypeNew::_AD_Revive);
 }

@@ -22,7 +22,6 @@ class ReviveWindow : public UIWindow {
   virtual void OnClickSkipButton() = 0;
 
   static bool HasStars();
-  static void PayStars();
   static void CreditVideoRevive();
   // Puts the runner back on the road. It stays frozen until the ready panel has counted it in.
   static void ContinueRun(UIWindowInGame::INGAME_WINDOW_TYPE variant);

@@ -2,6 +2,7 @@
 
 #include "core/data_center.h"
 #include "core/ui/ui_manager.h"
+#include "data/save/player_record.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "runner/main_character.h"
@@ -74,7 +75,7 @@ void UIWindowEndlessRelive::OnClickStarButton() {
   ReportChoice(true);
   ReportRevive("星星", kStarPrice);
   ContinueRun(CurrentMode().hud);
-  PayStars();
+  Player().PayStars(kStarPrice);
 }
 
 void UIWindowEndlessRelive::OnClickSkipButton() {

@@ -5,6 +5,7 @@
 #include "core/ui/dialog/ui_panel_dialog.h"
 #include "core/ui/ui_manager.h"
 #include "data/config/config_const.h"
+#include "data/save/player_record.h"
 #include "engine/base/format.h"
 #include "engine/ui/text.h"
 #include "runner/main_character.h"
@@ -115,7 +116,7 @@ void UIWindowLevelRelive::OnClickStarButton() {
   ReportChoseToGoOn(false);
   ReportLevelRevive("星星", kStarPrice);
   ContinueRun(kHud);
-  PayStars();
+  Player().PayStars(kStarPrice);
 }
 
 void UIWindowLevelRelive::OnClickSkipButton() {

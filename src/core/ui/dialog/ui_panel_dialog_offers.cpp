@@ -129,8 +129,7 @@ void GrantForVideo(Promotion promotion) {
 // These answer false, and change nothing, when the player cannot pay.
 
 bool PayCoins(int price, std::string_view method) {
-  if (Player().currentCoin() < price) return false;
-  Player().SetCurrentCoin(Player().currentCoin() - price);
+  if (!Player().PayCoins(price)) return false;
   Reports().CostCoins("金币", method, price, Player().currentCoin());
   return true;
 }
@@ -145,8 +144,7 @@ bool BuyStamina() {
 bool BuyCoins() {
   constexpr char kMethod[] = "弹窗购买金币";
   Record& player = Player();
-  if (player._star() < kCoinsPriceInStars) return false;
-  player.SetStar(player._star() - kCoinsPriceInStars);
+  if (!player.PayStars(kCoinsPriceInStars)) return false;
   player.SetCurrentCoin(player.currentCoin() + kCoinsBought);
   Reports().CostCoins("星星", kMethod, kCoinsPriceInStars, player._star());
   Reports().GetCoins("金币", kMethod, kCoinsBought, player.currentCoin());

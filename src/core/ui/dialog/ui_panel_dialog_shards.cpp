@@ -51,12 +51,12 @@ void UIPanelDialog::OnClickBtnAdd() {
 
 bool UIPanelDialog::PayForShards() {
   const int price = ShardRow(charIndex).coin_per_shard * _numShard;
-  if (Player().currentCoin() < price) {
+  SaveGame::CharacterShop& character = Player().listCharacterShop.at(charIndex);
+  if (!Player().PayCoins(price)) {
     ShowShortage(TypePromotion::Coin);
     return false;
   }
-  Player().listCharacterShop.at(charIndex).currentShard += _numShard;
-  Player().SetCurrentCoin(Player().currentCoin() - price);
+  character.currentShard += _numShard;
   return true;
 }
 
