@@ -73,10 +73,6 @@ void Animator::SetBool(std::string_view parameter, bool value) {
   parameters_ = value ? parameters_ | bit : parameters_ & ~bit;
 }
 
-bool Animator::GetBool(std::string_view parameter) const {
-  return controller_ && (parameters_ & controller_->FindParameter(parameter)) != 0;
-}
-
 void Animator::Enter(int index, float normalizedTime) {
   const bool wasAnnounced = std::exchange(announced_, false);
   const AnimatorStateInfo left = wasAnnounced ? state() : AnimatorStateInfo();

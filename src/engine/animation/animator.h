@@ -42,7 +42,6 @@ class Animator : public Component {
 
   // A parameter that no transition reads is ignored.
   void SetBool(std::string_view parameter, bool value);
-  bool GetBool(std::string_view parameter) const;
 
   // Moves on by `seconds` and shows the result; the frame loop does this for all that are running.
   void Advance(float seconds);

@@ -57,7 +57,6 @@ std::span<const Touch> Touches() { return touches; }
 
 Vec2 PointerPosition() { return pointer; }
 bool PointerPressed() { return !touches.empty() && touches.front().phase == TouchPhase::Began; }
-bool PointerHeld() { return !touches.empty() && !touches.front().lifted(); }
 bool PointerReleased() { return !touches.empty() && touches.front().lifted(); }
 float Wheel() { return wheel; }
 

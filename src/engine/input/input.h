@@ -29,7 +29,6 @@ std::span<const Touch> Touches();
 // The oldest finger, read as a single pointer. The position outlasts the touch.
 Vec2 PointerPosition();
 bool PointerPressed();
-bool PointerHeld();
 bool PointerReleased();
 
 // Notches a scroll wheel turned this frame, positive away from the player.

@@ -48,17 +48,12 @@ bool Material::HasProperty(std::string_view name) const {
   return kColors.contains(name) || kFloats.contains(name) || kTextures.contains(name);
 }
 
-Color Material::GetColor(std::string_view name) const { return this->*Member(kColors, name); }
 float Material::GetFloat(std::string_view name) const { return this->*Member(kFloats, name); }
 void Material::SetColor(std::string_view name, Color value) {
   this->*Member(kColors, name) = value;
 }
 void Material::SetFloat(std::string_view name, float value) {
   this->*Member(kFloats, name) = value;
-}
-
-void Material::SetTexture(std::string_view name, Asset<Texture> value) {
-  this->*Member(kTextures, name) = std::move(value);
 }
 
 }  // namespace lumora

@@ -30,11 +30,9 @@ class Material {
 
   // The fields by their property names; an unknown name is a Fault.
   bool HasProperty(std::string_view name) const;
-  Color GetColor(std::string_view name) const;
   float GetFloat(std::string_view name) const;
   void SetColor(std::string_view name, Color value);
   void SetFloat(std::string_view name, float value);
-  void SetTexture(std::string_view name, Asset<Texture> value);
 
   Shader shader = Shader::Lit;
   Blend blend = Blend::Opaque;
