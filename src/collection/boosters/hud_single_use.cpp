@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/ui/dialog/ui_panel_dialog.h"
+#include "data/config/config_util.h"
 #include "data/design/game_design.h"
 #include "data/save/player_record.h"
 #include "engine/base/format.h"
@@ -75,8 +76,7 @@ void SingleUseInterface::OnButtonBuyChooseNumber() {
                                 "商店购买道具");
   }
   ReportManager& reports = ReportManager::Instance();
-  Player().PayCoins(price);
-  reports.CostCoins("金币", "商店购买道具", price, int(Player().currentCoin()));
+  ConfigUtil::SpendCoins(price, "商店购买道具");
   stock->set(stock->get() + 1);
   reports.GetItem(stock->name, "商店购买", 1);
   reports.ShopTrade(stock->name, stock->name + "购买", 1, "金币", price);

@@ -5,6 +5,7 @@
 #include "core/ui/cool_down_button.h"
 #include "core/ui/dialog/ui_panel_dialog.h"
 #include "core/ui/ui_manager.h"
+#include "data/config/config_util.h"
 #include "data/design/game_design.h"
 #include "data/save/player_record.h"
 #include "engine/base/format.h"
@@ -155,10 +156,9 @@ void BuyCharacterPanel::WatchVideo() {
 }
 
 void BuyCharacterPanel::BuyShards(int count, int cost) {
-  if (!Player().PayCoins(cost)) {
+  if (!ConfigUtil::SpendCoins(cost, "购买碎片")) {
     return UIPanelDialog::Offer("金币不足", UIPanelDialog::TypePromotion::Coin, "购买人物碎片");
   }
-  ReportManager::Instance().CostCoins("金币", "购买碎片", cost, int(Player().currentCoin()));
   Character().currentShard += count;
   ReportManager::Instance().GetItem("人物碎片", "人物商店购买", count);
   _CoinBuyNum = 1;

@@ -1,8 +1,8 @@
 #include "collection/characters/skin_sale.h"
 
+#include "data/config/config_util.h"
 #include "data/design/game_design.h"
 #include "data/save/player_record.h"
-#include "services/analytics/report_manager.h"
 
 namespace lumora {
 
@@ -17,10 +17,9 @@ bool TryBuySkin(int character, int skin) {
   if (!price) return false;
   SaveGame::CharacterShop& record = Player().listCharacterShop.at(character);
   SaveGame::SkinCharacter& bought = record.ListSkin.at(skin);
-  if (!Player().PayStars(*price)) return false;
+  if (!ConfigUtil::SpendStars(*price, "购买人物皮肤")) return false;
   bought.state = SaveGame::SkinCharacter::enumSkinState::unLock;
   record.indexSkin = skin;
-  ReportManager::Instance().CostCoins("星星", "购买人物皮肤", *price, int(Player()._star()));
   return true;
 }
 

@@ -1,4 +1,5 @@
-// Joins the design tables with the player's record: realm costs, building rows and resource names.
+// Joins the design tables with the player's record: spending, realm costs, building rows and
+// resource names.
 #pragma once
 
 #include <functional>
@@ -29,6 +30,11 @@ struct CultivateCondition {
 // For the realm on show. Row 0 is the cleaning, row k + 1 build step k, and row 9 the light-up.
 CultivateCondition GetCurrentThemeCutivateConditionType(int index);
 Asset<Sprite> GetConditionTypeSprite(std::string_view type);
+
+// Pays from the record and reports the spend with the balance left; false, and nothing taken, when
+// the balance is short of the price.
+bool SpendCoins(int price, std::string_view reason);
+bool SpendStars(int price, std::string_view reason);
 
 // Pays a realm cost and calls back, or else takes nothing and opens a dialog that says why.
 void TryUseWealth(std::string_view type, int count, const std::function<void()>& OnSuccess);

@@ -1,4 +1,4 @@
-// Realm costs and buildings.
+// Spending, realm costs and buildings.
 
 #include "core/resources/res_manager.h"
 #include "core/ui/dialog/ui_panel_dialog.h"
@@ -84,17 +84,21 @@ void TryUseWealth(std::string_view type, int count, const std::function<void()>&
   if (OnSuccess) OnSuccess();
 }
 
-bool TryUseCoin(int number) {
-  if (!Player().PayCoins(number)) return false;
-  ReportManager::Instance().CostCoins("金币", kSpendReason, number, Player().currentCoin());
+bool SpendCoins(int price, std::string_view reason) {
+  if (!Player().PayCoins(price)) return false;
+  ReportManager::Instance().CostCoins("金币", reason, price, Player().currentCoin());
   return true;
 }
 
-bool TryUseStar(int number) {
-  if (!Player().PayStars(number)) return false;
-  ReportManager::Instance().CostCoins("星星", kSpendReason, number, Player()._star());
+bool SpendStars(int price, std::string_view reason) {
+  if (!Player().PayStars(price)) return false;
+  ReportManager::Instance().CostCoins("星星", reason, price, Player()._star());
   return true;
 }
+
+bool TryUseCoin(int number) { return SpendCoins(number, kSpendReason); }
+
+bool TryUseStar(int number) { return SpendStars(number, kSpendReason); }
 
 bool TryUseRateStar(int number) { return Player().RateStarTotalNum() >= number; }
 

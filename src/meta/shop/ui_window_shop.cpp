@@ -4,6 +4,7 @@
 #include "core/time_util.h"
 #include "core/ui/cool_down_button.h"
 #include "core/ui/dialog/ui_panel_dialog.h"
+#include "data/config/config_util.h"
 #include "data/save/daily_quests.h"
 #include "data/save/player_record.h"
 #include "engine/base/format.h"
@@ -32,7 +33,7 @@ constexpr CoinPack kCoinPacks[] = {
 void BuyCoinPack(const CoinPack& pack) {
   constexpr char kMethod[] = "商店购买金币";
   auto& player = Player();
-  if (!player.PayStars(pack.stars)) {
+  if (!ConfigUtil::SpendStars(pack.stars, kMethod)) {
     return UIPanelDialog::Open({.title = "获取更多星星吧",
                                 .typeDialog = UIPanelDialog::TypeDialog::AdOrBuy,
                                 .typePromotion = UIPanelDialog::TypePromotion::Star,
@@ -40,7 +41,6 @@ void BuyCoinPack(const CoinPack& pack) {
                                 .localDesc = "商店购买"});
   }
   ReportManager& report = ReportManager::Instance();
-  report.CostCoins("星星", kMethod, pack.stars, int(player._star()));
   report.GetCoins("金币", kMethod, pack.coins, int(player.currentCoin() + pack.coins));
   report.ShopTrade("金币", fmt::format("{}金币", pack.coins), pack.coins, "星星", pack.stars);
   OpenBox::GetReward({.type = TypeReward::_Coin,

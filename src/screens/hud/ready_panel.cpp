@@ -6,6 +6,7 @@
 #include "core/ui/cool_down_button.h"
 #include "core/ui/ui_manager.h"
 #include "data/config/config_const.h"
+#include "data/config/config_util.h"
 #include "data/save/player_record.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/image.h"
@@ -137,9 +138,7 @@ void ReadyPanel::OnClickBuyButton() {
 
   const bool slow = _AssistanceType == Slow;
   if (!IsFree()) {
-    Player().PayCoins(kPrice);
-    ReportManager::Instance().CostCoins("金币", slow ? "购买援助慢动作" : "购买援助无敌", kPrice,
-                                        int(Player().currentCoin()));
+    ConfigUtil::SpendCoins(kPrice, slow ? "购买援助慢动作" : "购买援助无敌");
   }
   const ItemFlyEffectPanel::ItemFlyEffectConfig flight{
       .startRect = aidWindow_->At<UiRect>("ItemInfos"),

@@ -3,6 +3,7 @@
 #include "core/resources/res_manager.h"
 #include "core/ui/cool_down_button.h"
 #include "core/ui/dialog/ui_panel_dialog.h"
+#include "data/config/config_util.h"
 #include "data/design/game_design.h"
 #include "data/save/player_record.h"
 #include "engine/ui/image.h"
@@ -128,14 +129,8 @@ void GrantForVideo(Promotion promotion) {
 
 // These answer false, and change nothing, when the player cannot pay.
 
-bool PayCoins(int price, std::string_view method) {
-  if (!Player().PayCoins(price)) return false;
-  Reports().CostCoins("金币", method, price, Player().currentCoin());
-  return true;
-}
-
 bool BuyStamina() {
-  if (!PayCoins(kStaminaPrice, "购买体力")) return false;
+  if (!ConfigUtil::SpendCoins(kStaminaPrice, "购买体力")) return false;
   Player().SetLabourNum(std::min(Player().LabourNum() + kStaminaBought, stamina::Cap()));
   Reports().GetCoins("体力", "金币购买体力", kStaminaBought, Player().LabourNum());
   return true;
@@ -144,16 +139,15 @@ bool BuyStamina() {
 bool BuyCoins() {
   constexpr char kMethod[] = "弹窗购买金币";
   Record& player = Player();
-  if (!player.PayStars(kCoinsPriceInStars)) return false;
+  if (!ConfigUtil::SpendStars(kCoinsPriceInStars, kMethod)) return false;
   player.SetCurrentCoin(player.currentCoin() + kCoinsBought);
-  Reports().CostCoins("星星", kMethod, kCoinsPriceInStars, player._star());
   Reports().GetCoins("金币", kMethod, kCoinsBought, player.currentCoin());
   return true;
 }
 
 bool BuyItems(const Item& item) {
   const auto& row = GameDesign::Instance()._FileLumora_Shop._SheetSingle_Use[item.shopRow];
-  if (!PayCoins(kItemsBought * row.coin_price, item.costMethod)) return false;
+  if (!ConfigUtil::SpendCoins(kItemsBought * row.coin_price, item.costMethod)) return false;
   GrantItems(item, kItemsBought, fmt::format("弹窗购买{}", item.name));
   return true;
 }
