@@ -34,7 +34,6 @@ class TimeSpan {
   int seconds() const { return static_cast<int>(ticks_ / kTicksPerSecond % 60); }
 
   // The whole span in one unit.
-  double TotalDays() const { return static_cast<double>(ticks_) / kTicksPerDay; }
   double TotalHours() const { return static_cast<double>(ticks_) / kTicksPerHour; }
   double TotalMinutes() const { return static_cast<double>(ticks_) / kTicksPerMinute; }
   double TotalSeconds() const { return static_cast<double>(ticks_) / kTicksPerSecond; }

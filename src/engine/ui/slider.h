@@ -15,7 +15,6 @@ class Slider : public PointerHandler {
 
   // The value is always kept within the range.
   float value() const { return value_; }
-  float minValue() const { return min_; }
   float maxValue() const { return max_; }
   void SetValue(float value);
   void SetMinValue(float min);
