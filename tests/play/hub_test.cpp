@@ -78,7 +78,7 @@ TEST_F(HubTest, ShowsOnlyWhatTheLessonsHaveReached) {
   SetLearnt(TUTORIAL_TYPE::FirstShowEndless, true);
   EventCenter::BroadCast(EventTypes::OpenEndless);
   EXPECT_TRUE(Shows("endlessmode"));
-  EXPECT_EQ(level->anchoredPosition(), Vec2(-80, height));
+  EXPECT_EQ(level->anchoredPosition(), Vec2(35, height));
 
   EXPECT_TRUE(Shows("RealNameBtn"));
   Player().SetIsRealVerfied(true);

@@ -17,8 +17,8 @@ namespace lumora {
 namespace {
 
 constexpr float kLessonSeconds = 3;
-// Beside the endless button, the level button's rectangle starts this far left of the screen.
-constexpr float kLevelButtonOverhang = 80;
+// Beside the endless button, the level button stands this far in from the left edge.
+constexpr float kLevelButtonInset = 35;
 
 TutorialManager& Lessons() { return TutorialManager::Instance(); }
 bool Learnt(TUTORIAL_TYPE lesson) { return Lessons().GetTutorialCompleteByType(lesson); }
@@ -109,7 +109,7 @@ void UIWindowMain::ShowEndless(bool shown) {
   const Vec2 anchor = shown ? Vec2{0, 0} : Vec2{0.5f, 0};
   rect.SetAnchors({anchor, anchor});
   rect.SetPivot(shown ? Vec2{0, 0} : Vec2{0.5f, 0.5f});
-  rect.SetAnchoredX(shown ? -kLevelButtonOverhang : 0);
+  rect.SetAnchoredX(shown ? kLevelButtonInset : 0);
 }
 
 void UIWindowMain::CheckOpenMainUI() {
