@@ -153,6 +153,13 @@ TEST_F(RenderTest, TheDistanceBlursAndAMaskCoversThePictureInItsOrder) {
 
 TEST_F(RenderTest, OnlyASolidBackdropOverTheWholeScreenSparesTheCameras) {
   Square({0, 0, 0}, kRed);
+  // A camera's first picture is drawn under the cover all the same, for what it loads.
+  const Ref<Object> cover = Build("{Canvas: {}, children: [{Image: {}}]}");
+  for (const int calls : {2, 1}) {
+    Draw();
+    EXPECT_EQ(render::LastStats().drawCalls, calls);
+  }
+  cover->SetActive(false);
   const std::pair<const char*, bool> cases[] = {
       {"Image: {}", true},
       {"Image: {sprite: Backdrops/page_day, cover: true}", true},
