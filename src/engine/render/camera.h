@@ -51,6 +51,9 @@ class Camera : public Component, public Roster<Camera> {
   Vec4 viewport{0, 0, 1, 1};  // x, y, width and height, as shares of the target.
   Asset<Texture> target;      // None is the screen.
   std::optional<Environment> environment;
+  // For the renderer. A camera's first picture loads and compiles what it needs, so it is drawn
+  // even under a cover, where that takes no time that a player sees.
+  bool drawnOnce = false;
 
  protected:
   void OnLoaded() override;

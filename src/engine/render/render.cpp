@@ -61,7 +61,9 @@ void FitToScreen(const Texture& target, const gl::Surface& screen) {
 
 void DrawCameras(const gl::Surface& screen) {
   std::vector<Camera*> cameras = Camera::All();
-  if (state().screenCovered) std::erase_if(cameras, [](Camera* c) { return !c->target; });
+  if (state().screenCovered) {
+    std::erase_if(cameras, [](Camera* c) { return !c->target && c->drawnOnce; });
+  }
   // Textures first, so that the screen shows them as they are now.
   std::ranges::stable_sort(cameras, {}, [](Camera* c) { return std::pair(!c->target, c->depth); });
   const bool cleared = std::ranges::any_of(
@@ -71,9 +73,10 @@ void DrawCameras(const gl::Surface& screen) {
     glClearColor(0, 0, 0, 1);
     glClear(GL_COLOR_BUFFER_BIT);
   }
-  for (const Camera* camera : cameras) {
+  for (Camera* camera : cameras) {
     if (camera->target) FitToScreen(*camera->target, screen);
     DrawCamera(*camera, screen);
+    camera->drawnOnce = true;
   }
 }
 

@@ -9,6 +9,31 @@
 #include "engine/resources/resources.h"
 
 namespace lumora {
+namespace {
+
+// The next smaller copy: each pixel is the mean of the two by two that it covers. A side halves
+// downwards and stops at one, and an odd last row or column is averaged with itself.
+std::vector<uint8_t> Halved(std::span<const uint8_t> pixels, int width, int height, int channels) {
+  const int halfWidth = std::max(width / 2, 1), halfHeight = std::max(height / 2, 1);
+  std::vector<uint8_t> half(size_t(halfWidth) * halfHeight * channels);
+  uint8_t* to = half.data();
+  for (int y = 0; y < halfHeight; ++y) {
+    const uint8_t* upper = &pixels[size_t(2 * y) * width * channels];
+    const uint8_t* lower = &pixels[size_t(std::min(2 * y + 1, height - 1)) * width * channels];
+    for (int x = 0; x < halfWidth; ++x) {
+      const size_t left = size_t(2 * x) * channels;
+      const size_t right = size_t(std::min(2 * x + 1, width - 1)) * channels;
+      for (int channel = 0; channel < channels; ++channel) {
+        *to++ = (upper[left + channel] + upper[right + channel] + lower[left + channel] +
+                 lower[right + channel] + 2) /
+                4;
+      }
+    }
+  }
+  return half;
+}
+
+}  // namespace
 
 Texture::Texture(int width, int height, Format format)
     : width_(width), height_(height), format_(format), endStaleRow_(height) {
@@ -124,10 +149,23 @@ void Texture::Upload() const {
   glTexSubImage2D(GL_TEXTURE_2D, 0, 0, firstStaleRow_, width_, endStaleRow_ - firstStaleRow_,
                   layout(), GL_UNSIGNED_BYTE,
                   &pixels_[size_t(firstStaleRow_) * width_ * pixelSize()]);
-  if (mipmaps) glGenerateMipmap(GL_TEXTURE_2D);
+  if (mipmaps) UploadSmallerCopies();
   firstStaleRow_ = height_;
   endStaleRow_ = 0;
   if (baked) pixels_ = std::vector<uint8_t>();
+}
+
+// Made here rather than by the driver, which on a software rasteriser draws a pass for each level
+// and compiles the shader for it the first time, far longer than these few sums.
+void Texture::UploadSmallerCopies() const {
+  std::vector<uint8_t> smaller;
+  for (int level = 1, width = width_, height = height_; width > 1 || height > 1; ++level) {
+    smaller = Halved(level == 1 ? pixels_ : smaller, width, height, pixelSize());
+    width = std::max(width / 2, 1);
+    height = std::max(height / 2, 1);
+    glTexImage2D(GL_TEXTURE_2D, level, format_ == Format::Alpha ? GL_R8 : GL_RGBA8, width, height,
+                 0, layout(), GL_UNSIGNED_BYTE, smaller.data());
+  }
 }
 
 }  // namespace lumora

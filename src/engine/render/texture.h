@@ -59,6 +59,7 @@ class Texture {
   unsigned layout() const;
   void BindStorage() const;
   void Upload() const;
+  void UploadSmallerCopies() const;
 
   int width_, height_;
   Format format_;

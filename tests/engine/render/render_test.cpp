@@ -153,6 +153,13 @@ TEST_F(RenderTest, TheDistanceBlursAndAMaskCoversThePictureInItsOrder) {
 
 TEST_F(RenderTest, OnlyASolidBackdropOverTheWholeScreenSparesTheCameras) {
   Square({0, 0, 0}, kRed);
+  // A camera's first picture is drawn under the cover all the same, for what it loads.
+  const Ref<Object> cover = Build("{Canvas: {}, children: [{Image: {}}]}");
+  for (const int calls : {2, 1}) {
+    Draw();
+    EXPECT_EQ(render::LastStats().drawCalls, calls);
+  }
+  cover->SetActive(false);
   const std::pair<const char*, bool> cases[] = {
       {"Image: {}", true},
       {"Image: {sprite: Backdrops/page_day, cover: true}", true},
@@ -187,6 +194,25 @@ TEST_F(RenderTest, OverlaysTakeStencilScissorGreyAndUpdatedGlyphs) {
   Draw();
   EXPECT_EQ(At(0, 0), 0x00ff00u);
   EXPECT_EQ(At(2, 2), 0xff0000u);
+}
+
+// Drawn on a single pixel, a texture shows its smallest copy: the mean of all its pixels. Unmade or
+// missing copies would leave the black that the middle of the full-size one shows.
+TEST_F(RenderTest, AMipmappedTextureShownSmallShowsTheMeanOfItsPixels) {
+  for (const auto& [width, height] : {std::pair(4, 4), std::pair(8, 2)}) {
+    Bitmap picture = Bitmap::Blank(width, height);
+    for (size_t alpha = 3; alpha < picture.pixels.size(); alpha += 4) picture.pixels[alpha] = 255;
+    std::fill_n(picture.pixels.begin(), 3, 255);  // One white pixel in a corner.
+    const Asset<Texture> texture = Texture::FromBitmap(picture);
+    texture->mipmaps = true;
+    overlay = render::AddOverlay(0, [&](DrawList& list) {
+      list.AddBillboard({texture.get()}, {kWidth / 2 - 0.5f, kHeight / 2 - 0.5f, 0}, kRight * 0.5f,
+                        kUp * 0.5f, kWhite);
+    });
+    Draw();
+    EXPECT_EQ(At(-0.05f, 0), 0x101010u) << width << "x" << height;
+    render::RemoveOverlay(overlay);
+  }
 }
 
 TEST_F(RenderTest, ScreenAndWorldPointsAgreeWithinTheBars) {
