@@ -2,6 +2,7 @@
 #include "core/event_center.h"
 #include "engine/scene/template.h"
 #include "engine/ui/graphic.h"
+#include "engine/ui/ui_rect.h"
 #include "screens/hud/hit_boss_ui_panel.h"
 #include "support/screens_test.h"
 #include "track/segments/segment_manager.h"
@@ -144,11 +145,14 @@ TEST_F(HudTest, TheHuntsBarKeepsItsPlaceOverARevive) {
   const int road = run().THRoadIndex();
   ASSERT_TRUE(run()._ArrayCheckPointData[0].collected);
   EXPECT_FALSE(run()._ArrayCheckPointData[6].collected);
+  const Ref<Object> bar = SceneRoot().FindDeep("WeeklyGame")->At("TopHud/Bar");
+  const Vec2 reachedDot = UiRect::Of(*bar->At("Box_1/Box_Image")).size();
   Die();
   Tap("btStar");
-  EXPECT_NEAR(SceneRoot().FindDeep("WeeklyGame")->At("TopHud/Bar/Point")->localPosition().x,
+  EXPECT_NEAR(bar->At("Point")->localPosition().x,
               -445 + 869.f * road / SegmentManager::_this->_maxRoadEvent, 0.01);
   EXPECT_TRUE(run()._ArrayCheckPointData[0].collected);
+  EXPECT_EQ(UiRect::Of(*bar->At("Box_1/Box_Image")).size(), reachedDot);
 }
 
 TEST_F(HudTest, LeavingThroughThePauseReportsTheRunAndKeepsNoHighScore) {

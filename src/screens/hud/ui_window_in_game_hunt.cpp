@@ -55,8 +55,10 @@ void UIWindowInGame::EnableWeeklyGameWindow() {
     data.posX = BarX(hunt._SheetParameter_Smallchest[i].distance_percent / 100.f);
     slot.transform->SetActive(true);
     PlaceAt(*slot.transform, data.posX);
-    slot._PointImage->sprite = data.collected ? _THOverCheckPointSprite : _THCheckPointSprite;
+    // Sized for the dot ahead, as one reached during the run keeps that size too.
+    slot._PointImage->sprite = _THCheckPointSprite;
     slot._PointImage->SetNativeSize();
+    if (data.collected) slot._PointImage->sprite = _THOverCheckPointSprite;
   }
 
   // After a revive the point starts where the runner has got to.
