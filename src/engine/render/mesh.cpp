@@ -18,19 +18,27 @@ Mesh::~Mesh() {
 
 Asset<Mesh> Mesh::Load(std::string_view path) {
   const auto mesh = std::make_shared<Mesh>(MeshData());
-  mesh->unreadPath_ = path;
+  mesh->path_ = path;
+  mesh->measured_ = mesh->held_ = false;
   if (!ResourceExists(path, "Model")) mesh->Read();  // For its Fault, which names the resource.
   return mesh;
 }
 
+const MeshData& Mesh::data() const {
+  if (!held_) Read();
+  return data_;
+}
+
 void Mesh::Read() const {
-  data_ = MeshData::Deserialize(ReadResource(std::exchange(unreadPath_, {}), "Model"));
+  data_ = MeshData::Deserialize(ReadResource(path_, "Model"));
   bounds_ = data_.ComputeBounds();
+  indexCount_ = data_.indices.size();
+  measured_ = held_ = true;
 }
 
 void Mesh::Bind() const {
   if (layout_) return glBindVertexArray(layout_);
-  if (!unreadPath_.empty()) Read();
+  if (!held_) Read();
   glGenVertexArrays(1, &layout_);
   glGenBuffers(2, buffers_);
   glBindVertexArray(layout_);
@@ -46,6 +54,9 @@ void Mesh::Bind() const {
   gl::SetAttribute(gl::kColor, 4, GL_UNSIGNED_BYTE, kStride, offsetof(MeshVertex, color));
   gl::SetAttribute(gl::kNormal, 4, GL_BYTE, kStride, offsetof(MeshVertex, normal));
   gl::SetAttribute(gl::kEffects, 4, GL_UNSIGNED_BYTE, kStride, offsetof(MeshVertex, effects));
+  if (path_.empty()) return;
+  data_ = MeshData();
+  held_ = false;
 }
 
 }  // namespace lumora
