@@ -36,6 +36,16 @@ void Mesh::Read() const {
   measured_ = held_ = true;
 }
 
+void Mesh::Measure() const {
+  Read();
+  Release();
+}
+
+void Mesh::Release() const {
+  data_ = MeshData();
+  held_ = false;
+}
+
 void Mesh::Bind() const {
   if (layout_) return glBindVertexArray(layout_);
   if (!held_) Read();
@@ -54,9 +64,7 @@ void Mesh::Bind() const {
   gl::SetAttribute(gl::kColor, 4, GL_UNSIGNED_BYTE, kStride, offsetof(MeshVertex, color));
   gl::SetAttribute(gl::kNormal, 4, GL_BYTE, kStride, offsetof(MeshVertex, normal));
   gl::SetAttribute(gl::kEffects, 4, GL_UNSIGNED_BYTE, kStride, offsetof(MeshVertex, effects));
-  if (path_.empty()) return;
-  data_ = MeshData();
-  held_ = false;
+  if (!path_.empty()) Release();
 }
 
 }  // namespace lumora

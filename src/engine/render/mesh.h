@@ -22,11 +22,11 @@ class Mesh {
   // A baked mesh reads its triangles again if they have been uploaded.
   const MeshData& data() const;
   const Bounds& bounds() const {
-    if (!measured_) Read();
+    if (!measured_) Measure();
     return bounds_;
   }
   int triangles() const {
-    if (!measured_) Read();
+    if (!measured_) Measure();
     return int(indexCount_ / 3);
   }
 
@@ -35,6 +35,9 @@ class Mesh {
 
  private:
   void Read() const;
+  // Reads it for its size alone: many are measured that are never drawn.
+  void Measure() const;
+  void Release() const;
 
   std::string path_;  // Empty for one made in code.
   mutable bool measured_ = true, held_ = true;
