@@ -7,13 +7,43 @@
 #include "engine/render/gl/context.h"
 #include "engine/render/gl/program.h"
 #include "engine/resources/resources.h"
+#include "engine/scene/time.h"
 
 namespace lumora {
+namespace {
 
-Mesh::~Mesh() {
-  if (!layout_ || !gl::HasContext()) return;
-  glDeleteVertexArrays(1, &layout_);
-  glDeleteBuffers(2, buffers_);
+// Long enough that what comes and goes within a run stays, short enough that another world's
+// scenery or the home's realms do not wait through the whole of one.
+constexpr double kIdleSeconds = 20;
+
+// The baked meshes that the driver holds.
+std::vector<const Mesh*>& Uploaded() {
+  static std::vector<const Mesh*>& meshes = *new std::vector<const Mesh*>;
+  return meshes;
+}
+
+}  // namespace
+
+Mesh::~Mesh() { ForgetUpload(); }
+
+void Mesh::ForgetUpload() const {
+  if (!layout_) return;
+  if (!path_.empty()) std::erase(Uploaded(), this);
+  if (gl::HasContext()) {
+    glDeleteVertexArrays(1, &layout_);
+    glDeleteBuffers(2, buffers_);
+  }
+  layout_ = buffers_[0] = buffers_[1] = 0;
+}
+
+void Mesh::ReleaseIdle(double now) {
+  static double lastLook = 0;
+  if (now - lastLook < 1) return;
+  lastLook = now;
+  const std::vector<const Mesh*> all = Uploaded();
+  for (const Mesh* mesh : all) {
+    if (now - mesh->lastBound_ > kIdleSeconds) mesh->ForgetUpload();
+  }
 }
 
 Asset<Mesh> Mesh::Load(std::string_view path) {
@@ -38,15 +68,16 @@ void Mesh::Read() const {
 
 void Mesh::Measure() const {
   Read();
-  Release();
+  ForgetTriangles();
 }
 
-void Mesh::Release() const {
+void Mesh::ForgetTriangles() const {
   data_ = MeshData();
   held_ = false;
 }
 
 void Mesh::Bind() const {
+  lastBound_ = Time::realNow();
   if (layout_) return glBindVertexArray(layout_);
   if (!held_) Read();
   glGenVertexArrays(1, &layout_);
@@ -64,7 +95,9 @@ void Mesh::Bind() const {
   gl::SetAttribute(gl::kColor, 4, GL_UNSIGNED_BYTE, kStride, offsetof(MeshVertex, color));
   gl::SetAttribute(gl::kNormal, 4, GL_BYTE, kStride, offsetof(MeshVertex, normal));
   gl::SetAttribute(gl::kEffects, 4, GL_UNSIGNED_BYTE, kStride, offsetof(MeshVertex, effects));
-  if (!path_.empty()) Release();
+  if (path_.empty()) return;
+  ForgetTriangles();
+  Uploaded().push_back(this);
 }
 
 }  // namespace lumora

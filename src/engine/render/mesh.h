@@ -32,18 +32,23 @@ class Mesh {
 
   // For the renderer: makes its vertices the current ones, uploading them the first time.
   void Bind() const;
+  // A baked mesh that has not been drawn for a while hands its vertices back to the driver, and
+  // reads them again if it is drawn once more. Seconds are those of Time::realNow.
+  static void ReleaseIdle(double now);
 
  private:
   void Read() const;
   // Reads it for its size alone: many are measured that are never drawn.
   void Measure() const;
-  void Release() const;
+  void ForgetTriangles() const;
+  void ForgetUpload() const;
 
   std::string path_;  // Empty for one made in code.
   mutable bool measured_ = true, held_ = true;
   mutable MeshData data_;
   mutable Bounds bounds_;
   mutable size_t indexCount_ = 0;
+  mutable double lastBound_ = 0;
   mutable unsigned layout_ = 0;
   mutable unsigned buffers_[2] = {};
 };

@@ -83,6 +83,20 @@ TEST_F(RenderTest, AnUploadedMeshDrawsOnAndCanStillBeRead) {
   EXPECT_EQ(square->mesh->bounds().size(), Vec3(1, 1, 0));
 }
 
+TEST_F(RenderTest, AMeshLongOutOfSightDrawsAgainWhenItReturns) {
+  const Ref<MeshRenderer> square = Square({0, 0, 0}, kRed);
+  Draw();
+  square->object()->SetActive(false);
+  for (int second = 0; second < 30; ++second) {
+    RunFor(1);
+    Draw();
+  }
+  square->object()->SetActive(true);
+  Draw();
+  EXPECT_EQ(At(0, 0), 0xff0000u);
+  EXPECT_EQ(render::LastStats().triangles, 2);
+}
+
 TEST_F(RenderTest, AMirroredMeshIsLitAndFacesAsBefore) {
   Square({-1, 0, 0}, kWhite, "Lit");
   Square({1, 0, 0}, kWhite, "Lit")->object()->SetLocalScale({-1, 1, 1});
