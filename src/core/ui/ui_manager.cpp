@@ -68,6 +68,7 @@ void UIManager::CloseWindow(UIWindowType type, bool destroy) {
   if (std::ranges::find(windowStack, type) == windowStack.end()) return;
   windowStack.pop_back();
   Close(windowDic[type], destroy, {});
+  if (!destroy) ForgetTemplate(UIWindowConfigs::WindowType2Config.at(type).prefabPath);
 }
 
 void UIManager::Back() {
@@ -82,6 +83,7 @@ void UIManager::OpenUIPanel(UIPanelType type, const UIParams& params) {
 
 void UIManager::CloseUIPanel(UIPanelType type, bool destroy, const UIParams& params) {
   Close(panelDic[type], destroy, params);
+  if (!destroy) ForgetTemplate(UIWindowConfigs::PanelType2Config.at(type).prefabPath);
 }
 
 UIWindow* UIManager::Find(UIWindowType type) const { return Lookup(windowDic, type); }

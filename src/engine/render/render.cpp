@@ -10,7 +10,9 @@
 #include "engine/render/gl/context.h"
 #include "engine/render/gl/effect_pass.h"
 #include "engine/render/image_effect.h"
+#include "engine/render/mesh.h"
 #include "engine/render/texture.h"
+#include "engine/scene/time.h"
 
 namespace lumora::render {
 namespace {
@@ -108,6 +110,7 @@ void DrawFrame() {
   Guarded([&] { DrawCameras(screen); });
   DrawOverlays(screen);
   gl::EndFrame();
+  Mesh::ReleaseIdle(Time::realNow());
 }
 
 Bitmap Capture(const Camera& camera) {

@@ -138,12 +138,11 @@ void LoadValue(T& value, const Node& node, Object* scope) {
     node ? LoadValue(value.emplace(), node, scope) : value.reset();
   } else if constexpr (kIs<T, std::vector>) {
     RequireList(node);
-    value.clear();
-    for (const Node& item : node) {
-      typename T::value_type loaded{};
-      LoadValue(loaded, item, scope);
-      value.push_back(std::move(loaded));
-    }
+    // A fresh list holds no more room than it needs, whatever its default was.
+    T list;
+    list.reserve(node.size());
+    for (const Node& item : node) LoadValue(list.emplace_back(), item, scope);
+    value = std::move(list);
   } else if constexpr (kIsArray<T>) {
     RequireList(node, value.size());
     for (size_t i = 0; i < node.size(); ++i) LoadValue(value[i], node[int(i)], scope);
@@ -173,7 +172,7 @@ void RelinkValue([[maybe_unused]] T& value, [[maybe_unused]] Twins& twins) {
 template <class T>
 inline constexpr FieldType kFieldType{
     [](void* value, const Node& node, Object* scope) { LoadValue(*(T*)value, node, scope); },
-    [](void* value, const void* from) { *(T*)value = *(const T*)from; },
+    [](void* value, const void* from) { *(T*)value = T(*(const T*)from); },
     [](void* value, Twins& twins) { RelinkValue(*(T*)value, twins); }, typeid(T)};
 
 }  // namespace detail

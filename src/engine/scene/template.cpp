@@ -142,6 +142,11 @@ namespace {
 
 constexpr std::string_view kTemplateKind = "Template";
 
+std::map<std::string, Ref<Object>, std::less<>>& Templates() {
+  static std::map<std::string, Ref<Object>, std::less<>> templates;
+  return templates;
+}
+
 Object& Clone(Ref<Object> original, Ref<Object> parent) {
   ObjectBuilder builder;
   Object& clone = builder.Copy(*original, parent ? *parent : SceneRoot());
@@ -155,7 +160,7 @@ Object& Clone(Ref<Object> original, Ref<Object> parent) {
 bool TemplateExists(std::string_view path) { return ResourceExists(path, kTemplateKind); }
 
 Ref<Object> RequireTemplate(std::string_view path) {
-  static std::map<std::string, Ref<Object>, std::less<>> templates;
+  auto& templates = Templates();
   if (const auto known = templates.find(path); known != templates.end() && known->second) {
     return known->second;
   }
@@ -172,6 +177,13 @@ Ref<Object> RequireTemplate(std::string_view path) {
     throw;
   }
   return &root;
+}
+
+void ForgetTemplate(std::string_view path) {
+  const auto known = Templates().find(path);
+  if (known == Templates().end()) return;
+  Destroy(known->second);
+  Templates().erase(known);
 }
 
 Ref<Object> LoadTemplate(std::string_view path) {

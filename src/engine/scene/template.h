@@ -14,6 +14,9 @@ class Node;
 Ref<Object> LoadTemplate(std::string_view path);
 Ref<Object> RequireTemplate(std::string_view path);
 bool TemplateExists(std::string_view path);
+// Lets a template go, for one whose copy is kept for good. Handles to it go empty; asking for it
+// again builds it anew.
+void ForgetTemplate(std::string_view path);
 
 // Builds a list of objects, written as in a template, under `parent`; they then wake together.
 void BuildObjects(const Node& list, Object& parent);

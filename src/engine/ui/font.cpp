@@ -17,8 +17,9 @@
 namespace lumora::font {
 namespace {
 
-constexpr int kSheetSize = 2048;
-constexpr int kRecycleHeight = kSheetSize * 3 / 4;
+// Every text of the game fits in about two thirds of the height.
+constexpr glm::ivec2 kSheetSize{2048, 1024};
+constexpr int kRecycleHeight = kSheetSize.y * 3 / 4;
 constexpr int kGap = 1;
 // Pictures are a little larger than they are shown, which keeps them sharp between pixels, and
 // come in a few sizes only, so that text which grows or shrinks does not flood the sheet.
@@ -66,16 +67,16 @@ const Face& TheFace() {
 
 // Filled in rows from the top.
 struct GlyphSheet {
-  Texture texture{kSheetSize, kSheetSize, Texture::Format::Alpha};
+  Texture texture{kSheetSize.x, kSheetSize.y, Texture::Format::Alpha};
   std::map<std::tuple<char32_t, int, float>, Glyph> glyphs;
   glm::ivec2 pen{kGap};
   int rowHeight = 0;
 
   Glyph Add(const FT_BitmapGlyphRec& picture, int pixels) {
     const glm::ivec2 size(picture.bitmap.width, picture.bitmap.rows);
-    if (pen.x + size.x + kGap > kSheetSize)
+    if (pen.x + size.x + kGap > kSheetSize.x)
       pen = {kGap, pen.y + std::exchange(rowHeight, 0) + 2 * kGap};
-    if (size.x == 0 || pen.y + size.y + kGap > kSheetSize) return {};
+    if (size.x == 0 || pen.y + size.y + kGap > kSheetSize.y) return {};
     const glm::ivec2 cell = size + 2 * kGap;
     std::vector<uint8_t> rimmed(cell.x * cell.y);
     for (int y = 0; y < size.y; ++y) {
@@ -86,8 +87,8 @@ struct GlyphSheet {
     // The quad takes in the blank rim, so that edges fade rather than stop.
     const Vec2 origin(picture.left, picture.top - size.y);
     const Glyph glyph{{(origin - 1.f) / float(pixels), (origin + Vec2(size) + 1.f) / float(pixels)},
-                      {Vec2(pen.x - 1, pen.y + size.y + 1) / float(kSheetSize),
-                       Vec2(pen.x + size.x + 1, pen.y - 1) / float(kSheetSize)}};
+                      {Vec2(pen.x - 1, pen.y + size.y + 1) / Vec2(kSheetSize),
+                       Vec2(pen.x + size.x + 1, pen.y - 1) / Vec2(kSheetSize)}};
     pen.x += size.x + 2 * kGap;
     rowHeight = std::max(rowHeight, size.y);
     return glyph;

@@ -5,6 +5,7 @@
 #include "engine/render/camera.h"
 #include "engine/render/display.h"
 #include "engine/render/image_effect.h"
+#include "engine/render/mesh.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/texture.h"
 #include "support/scene_test.h"
@@ -68,6 +69,32 @@ TEST_F(RenderTest, EqualMeshesShareACallAndUnseenOnesAreLeftOut) {
   EXPECT_EQ(At(0, 0), 0u);
   EXPECT_EQ(render::LastStats().drawCalls, 1);
   EXPECT_EQ(render::LastStats().triangles, 4);
+}
+
+// Once uploaded, a baked mesh's triangles leave memory; it draws on, and reads them again if asked.
+TEST_F(RenderTest, AnUploadedMeshDrawsOnAndCanStillBeRead) {
+  const Ref<MeshRenderer> square = Square({0, 0, 0}, kRed);
+  for (int frame = 0; frame < 2; ++frame) {
+    Draw();
+    EXPECT_EQ(At(0, 0), 0xff0000u);
+    EXPECT_EQ(render::LastStats().triangles, 2);
+  }
+  EXPECT_EQ(square->mesh->data().indices.size(), 6u);
+  EXPECT_EQ(square->mesh->bounds().size(), Vec3(1, 1, 0));
+}
+
+TEST_F(RenderTest, AMeshLongOutOfSightDrawsAgainWhenItReturns) {
+  const Ref<MeshRenderer> square = Square({0, 0, 0}, kRed);
+  Draw();
+  square->object()->SetActive(false);
+  for (int second = 0; second < 30; ++second) {
+    RunFor(1);
+    Draw();
+  }
+  square->object()->SetActive(true);
+  Draw();
+  EXPECT_EQ(At(0, 0), 0xff0000u);
+  EXPECT_EQ(render::LastStats().triangles, 2);
 }
 
 TEST_F(RenderTest, AMirroredMeshIsLitAndFacesAsBefore) {

@@ -62,6 +62,21 @@ TEST_F(SceneTest, ClonesCopyCurrentStateAndPointAtTheirOwnParts) {
   EXPECT_EQ(clone->links[1].to, outside->Get<Teller>());
 }
 
+TEST_F(SceneTest, AForgottenTemplateLeavesItsCopiesAndIsBuiltAgainWhenWanted) {
+  constexpr char kPath[] = "Prefabs/Track/LandingMark";
+  const Ref<Object> first = RequireTemplate(kPath);
+  const Ref<Object> copy = Instantiate(first);
+  ForgetTemplate(kPath);
+  ForgetTemplate("Prefabs/Never/Made");
+  RunFrames(1);
+  EXPECT_FALSE(first);
+  ASSERT_TRUE(copy);
+  const Ref<Object> again = RequireTemplate(kPath);
+  ASSERT_TRUE(again);
+  EXPECT_EQ(again->childCount(), copy->childCount());
+  EXPECT_EQ(RequireTemplate(kPath), again);
+}
+
 TEST_F(SceneTest, AtTimeScaleZeroOnlyRealWaitsGoOnAndHidingStopsRoutines) {
   const auto game = Build("{Teller: }")->Get<Teller>(), real = Build("{Teller: }")->Get<Teller>();
   game->StartRoutine(game->CountEvery(Seconds(0.5f)));

@@ -1,9 +1,12 @@
+#include <set>
+
 #include "engine/input/input.h"
 #include "engine/render/display.h"
 #include "engine/render/draw_list.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/canvas_painter.h"
+#include "engine/ui/graphic.h"
 #include "engine/ui/page_view.h"
 #include "engine/ui/pointer_dispatch.h"
 #include "engine/ui/slider.h"
@@ -193,6 +196,28 @@ TEST_F(UiTest, DrawsAreMergedOnlyWhereNothingOverlaps) {
   EXPECT_EQ(draws(), 2);
   root->At("Cell3")->SetLocalPosition(Vec3(0));
   EXPECT_EQ(draws(), 4);
+}
+
+// A picture out of sight is not painted, so its pixels are not unpacked; text may spill past its
+// rectangle, so it is always painted.
+TEST_F(UiTest, OnlyPicturesInSightArePainted) {
+  const Ref<Object> root = Screen(R"(
+    {name: Shown, UiRect: {size: 100}, Image: {sprite: Common/coin}},
+    {name: Edge, UiRect: {at: [580, 0], size: 100}, Image: {sprite: Common/coin}},
+    {name: Away, UiRect: {at: [2000, 0], size: 100}, Image: {sprite: Common/coin}},
+    {name: Turned, UiRect: {at: [600, 0], size: 100}, rotation: [0, 0, 45], Image: {}},
+    {name: Unturned, UiRect: {at: [600, 0], size: 100}, Image: {}},
+    {name: Words, UiRect: {at: [2000, 0], size: 100}, Text: {text: A}},
+    {name: Window, UiRect: {size: 100}, RectMask: {},
+     children: [{name: Hidden, UiRect: {at: [0, 300], size: 100}, Image: {}}]})");
+  std::set<std::string> painted;
+  for (Graphic* graphic : root->GetAllInChildren<Graphic>()) {
+    graphic->onPainted.Add(graphic,
+                           [&painted, graphic](auto) { painted.insert(graphic->object()->name); });
+  }
+  DrawList list;
+  ui::PaintCanvases(list);
+  EXPECT_EQ(painted, (std::set<std::string>{"Shown", "Edge", "Turned", "Words"}));
 }
 
 TEST(InputTest, ChangesWithinOneFrameAreSeenOneAfterAnother) {
