@@ -18,13 +18,12 @@ constexpr int kLongestWaitMinutes = 24 * 60;
 bool ResetIfNewDay() {
   auto& player = Player();
   const DateTime now = NetTime::NowCurrentTimeZone();
-  // Moments further ahead than that were set by a clock that has since gone back, and would
-  // otherwise keep the chest shut, or its wait from being short again, for as long.
-  const DateTime latest = now.AddMinutes(kLongestWaitMinutes);
-  if (player.TreatureBoxNextOpenTime > latest) player.TreatureBoxNextOpenTime = now;
-  if (now < player.TreatureBoxNextFreshTime && player.TreatureBoxNextFreshTime <= latest) {
-    return false;
+  // A wait that ends further ahead was set by a clock that has since gone back, and would
+  // otherwise keep the chest shut for as long.
+  if (player.TreatureBoxNextOpenTime > now.AddMinutes(kLongestWaitMinutes)) {
+    player.TreatureBoxNextOpenTime = now;
   }
+  if (!TimeUtil::IsNextDayDue(player.TreatureBoxNextFreshTime, now)) return false;
   player.TreatureBoxNextFreshTime = TimeUtil::GetNextDay(now);
   player.TreatureBoxCoolDownMin = kFirstWaitMinutes;
   return true;
