@@ -24,4 +24,8 @@ DateTime GetNextDay(DateTime input) { return StartOfDayAfter(input, 1); }
 
 bool JudgeSameDay(DateTime left, DateTime right) { return left.Date() == right.Date(); }
 
+bool IsNextDayDue(DateTime next, DateTime now) {
+  return now >= next || next - now > TimeSpan::FromDays(1);
+}
+
 }  // namespace lumora::TimeUtil

@@ -13,5 +13,8 @@ TimeSpan GetTimeSpan2NexWeekday(DateTime input, DayOfWeek dayOfWeek);
 // The start of the day after `input`'s; here too the fraction of the second stays.
 DateTime GetNextDay(DateTime input);
 bool JudgeSameDay(DateTime left, DateTime right);
+// Whether a wait for the next day, which ends at `next`, is over at `now`. No such wait ends more
+// than a day ahead: one that does was set by a clock that has since gone back, and is over.
+bool IsNextDayDue(DateTime next, DateTime now);
 
 }  // namespace lumora::TimeUtil

@@ -78,6 +78,18 @@ TEST(TimeUtil, FindsTheComingWeekdayAndComparesWholeDates) {
   EXPECT_FALSE(TimeUtil::JudgeSameDay({2026, 3, 1}, {}));
 }
 
+TEST(TimeUtil, AWaitForTheNextDayIsOverWhenDueOrWhenItEndsMoreThanADayAhead) {
+  const DateTime now(2026, 3, 4, 15, 30, 20);
+  for (const auto& [next, due] : {std::pair{now, true},
+                                  {now.AddSeconds(-1), true},
+                                  {TimeUtil::GetNextDay(now), false},
+                                  {now.AddDays(1), false},
+                                  {now.AddDays(1).AddSeconds(1), true},
+                                  {now.AddDays(400), true}}) {
+    EXPECT_EQ(TimeUtil::IsNextDayDue(next, now), due) << next.ToString();
+  }
+}
+
 using TimeManagerTest = SceneTest;
 
 TEST_F(TimeManagerTest, APauseHoldsOnlyScaledDelays) {

@@ -88,6 +88,14 @@ TEST_F(PlayerRecordTest, TheDailyTrackPaysOnceADayUntilItsLastRow) {
   EXPECT_EQ(track._state, _COMPLETE);
 }
 
+TEST_F(PlayerRecordTest, ATrackDaySetByAClockThatWentBackIsOver) {
+  SaveGame::DailyReward& track = Player()._dailyReward;
+  track._state = SaveGame::DailyReward::State::_COUNT_DOWN;
+  track._nextTime = NetTime::NowCurrentTimeZone().AddDays(400);
+  EXPECT_TRUE(track.CheckIsEnable());
+  EXPECT_EQ(track._state, SaveGame::DailyReward::State::_ACTIVE);
+}
+
 TEST_F(PlayerRecordTest, UnlockingChoosesTheCharacterAndCarriesTheLooksOver) {
   auto& characters = Player().listCharacterShop;
   characters[34].effectId = 2;

@@ -200,6 +200,19 @@ TEST_F(HubTest, StaminaComesBackOverTimeAlsoWhileTheGameIsClosed) {
   EXPECT_FALSE(HasPanel("Dialog"));
 }
 
+TEST_F(HubTest, AStepThatSeemsToStartLaterBecauseTheClockWentBackStartsAgain) {
+  LaunchAtLevel(5, [] {
+    Player().SetLabourNum(15);
+    Player()._countDownStartTime = NetTime::NowCurrentTimeZone().AddHours(1);
+  });
+  Tap("levelmode");
+  const std::string left = TextOf("GroupLabour/CountDown");
+  EXPECT_TRUE(left == "2:00" || left == "1:59") << left;
+  Do("skip 120");
+  Wait(0.5);
+  EXPECT_EQ(TextOf("GroupLabour/LabourNum"), "16/20");
+}
+
 TEST_F(HubTest, StaminaIsBoughtWithCoinsOrMadeUnlimitedByAVideo) {
   LaunchAtLevel(5, [] {
     Player().SetLabourNum(2);

@@ -221,6 +221,18 @@ TEST_F(RealmsTest, TheChestWaitsTwiceAsLongEachTimeEvenAfterAFailedVideo) {
   EXPECT_EQ(minutesLeft(), 5);
 }
 
+TEST_F(RealmsTest, AChestWaitSetByAClockThatWentBackLastsNoLongerThanADay) {
+  LaunchInLitIce();
+  const DateTime now = NetTime::NowCurrentTimeZone();
+  Player().TreatureBoxNextOpenTime = now.AddDays(400);
+  Player().TreatureBoxNextFreshTime = now.AddDays(400);
+  Player().TreatureBoxCoolDownMin = 1'000'000'000;
+  Do("realm Ice 10");
+  TapIsland("chest");
+  const TimeSpan left = Player().TreatureBoxNextOpenTime - NetTime::NowCurrentTimeZone();
+  EXPECT_EQ(std::round(left.TotalMinutes()), 5);
+}
+
 TEST_F(RealmsTest, ThePortalMovesHomeToTheNextRealmOnly) {
   LaunchInLitIce();
   TapIsland("PortalTouch");

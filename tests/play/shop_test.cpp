@@ -52,6 +52,15 @@ TEST_F(ShopTest, TheChestComesBackAtLocalMidnight) {
   EXPECT_TRUE(HasPanel("OpenBox"));
 }
 
+TEST_F(ShopTest, DaysSetByAClockThatWentBackAreOver) {
+  Player().DailyShopBoxOpenTime = NetTime::NowCurrentTimeZone().AddDays(400);
+  Player().FreeGiftNextUpdate = NetTime::Now().AddDays(400);
+  Player().FreeGiftCount = 0;
+  OpenTab("Shop");
+  EXPECT_EQ(TextOf("ChestText"), "每日免费宝箱");
+  EXPECT_EQ(TextOf("FreeGift/Count"), "今日可领取次数：4");
+}
+
 TEST_F(ShopTest, FourStarGiftsComeBackAtMidnightUtc) {
   const Quest& quest = GiveQuest(Quest::QuestTypeNew::_Open_Chest, 9);
   EXPECT_EQ(Last("gt_ad_button_show"), "解锁物品 商店星星宝箱");

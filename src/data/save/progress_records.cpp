@@ -118,7 +118,8 @@ void SaveGame::SpecialEvent::Members(JsonMembers& m) {
 bool SaveGame::DailyReward::CheckIsEnable() {
   const bool starts = _state == State::_NONE && Player().FinishTutorialLevel &&
                       Player()._current_max_level_mode_lvl >= kDailyRewardLockLevel;
-  const bool due = _state == State::_COUNT_DOWN && _nextTime <= NetTime::NowCurrentTimeZone();
+  const bool due = _state == State::_COUNT_DOWN &&
+                   TimeUtil::IsNextDayDue(_nextTime, NetTime::NowCurrentTimeZone());
   if (starts || due) _state = State::_ACTIVE;
   return _state == State::_ACTIVE || _state == State::_COUNT_DOWN;
 }

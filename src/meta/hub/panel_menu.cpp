@@ -2,6 +2,7 @@
 
 #include "core/event_center.h"
 #include "core/resources/res_manager.h"
+#include "core/time_util.h"
 #include "core/ui/cool_down_button.h"
 #include "core/ui/ui_manager.h"
 #include "data/config/config_const.h"
@@ -160,7 +161,8 @@ void PanelMenu::RefreshDailyTaskNotify() {
 
 void PanelMenu::RefreshFreeGiftCount() {
   auto& player = Player();
-  player.SetNotifyFreeGift(NetTime::Now() > player.FreeGiftNextUpdate || player.FreeGiftCount > 0);
+  player.SetNotifyFreeGift(TimeUtil::IsNextDayDue(player.FreeGiftNextUpdate, NetTime::Now()) ||
+                           player.FreeGiftCount > 0);
   RefreshNotifyShop();
 }
 

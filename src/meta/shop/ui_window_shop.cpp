@@ -85,7 +85,8 @@ void UIWindowShop::OnInit() {
 void UIWindowShop::OnEnable(const UIParams& params) {
   UIWindow::OnEnable(params);
   const auto& player = Player();
-  SetDailyBoxActive(NetTime::NowCurrentTimeZone() > player.DailyShopBoxOpenTime);
+  SetDailyBoxActive(
+      TimeUtil::IsNextDayDue(player.DailyShopBoxOpenTime, NetTime::NowCurrentTimeZone()));
   ConfigFreeGift();
   _timeShiftNum->text = std::to_string(player.NumTimeShift());
   _coinMagnetNum->text = std::to_string(player.NumActiveCoin());
@@ -121,7 +122,7 @@ void UIWindowShop::RefreshDailyBoxNotify() { dailyShopBoxNotify->SetActive(isDai
 
 void UIWindowShop::ConfigFreeGift() {
   const DateTime now = NetTime::Now();
-  if (now >= Player().FreeGiftNextUpdate) {
+  if (TimeUtil::IsNextDayDue(Player().FreeGiftNextUpdate, now)) {
     UpdateStarBonus();
     Player().FreeGiftNextUpdate = now.Date().AddDays(1);
   } else if (Player().FreeGiftCount > 0) {

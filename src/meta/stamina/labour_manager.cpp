@@ -65,7 +65,14 @@ void LabourManager::OnUpdate() {
 
 void LabourManager::Regenerate() {
   auto& player = Player();
-  const TimeSpan elapsed = NetTime::NowCurrentTimeZone() - player._countDownStartTime;
+  const DateTime now = NetTime::NowCurrentTimeZone();
+  // The step runs on the local clock, which goes back on a journey west or at the end of summer
+  // time. A step that would begin more than a whole step from now starts again instead of holding
+  // the count for as long as the clock went back.
+  if ((player._countDownStartTime - now).TotalSeconds() > player.regainLabourLeap) {
+    player._countDownStartTime = now;
+  }
+  const TimeSpan elapsed = now - player._countDownStartTime;
   const double secondsLeft =
       player.regainLabourLeap - SaveGame::MniusTotalTime() - std::trunc(elapsed.TotalSeconds());
   TimeText->text = Countdown("{0}:{1:D2}", secondsLeft);
