@@ -312,6 +312,22 @@ TEST_F(CollectionTest, AnUpgradeIsPaidInFullOrNotAtAll) {
   EXPECT_EQ(TextOf("Level/Text"), "2/10");
 }
 
+TEST_F(CollectionTest, ThePaneCountsOnlyWholeBonusLevels) {
+  LaunchInWindow([] {
+    auto& skills = Player().PetSkillValue;
+    std::ranges::fill(skills, 0.f);
+    skills[2] = 1.9f;  // Slow motion, a level and most of another.
+    Player()._equipmentLevelEndTime = NetTime::Now().AddHours(-1);
+    Player()._equipmentLevelValue = 3;  // Over, so it counts for nothing.
+    Character(kTraveller).itemLevel = {1, 1, 1, 1};
+  });
+  Tap("right");
+  EXPECT_EQ(TextOf("Item1/Item_up/Nowlevel/value/value1"), "5s");
+  EXPECT_EQ(TextOf("Item1/Item_up/Nowlevel/value/value2"), "0.5s");
+  EXPECT_EQ(TextOf("Item1/Item_up/Nextlevel/value/value2"), "0.5s");
+  EXPECT_FALSE(Shows("Item2/Item_up/Nowlevel/value/value2"));
+}
+
 TEST_F(CollectionTest, EveryWayBackToTheTabFindsItsPanesClosed) {
   LaunchInWindow();
   EXPECT_TRUE(Shows("notify/Text"));
