@@ -4,6 +4,7 @@
 #include "engine/ui/button.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/canvas_painter.h"
+#include "engine/ui/image.h"
 #include "engine/ui/page_view.h"
 #include "engine/ui/pointer_dispatch.h"
 #include "engine/ui/slider.h"
@@ -193,6 +194,24 @@ TEST_F(UiTest, DrawsAreMergedOnlyWhereNothingOverlaps) {
   EXPECT_EQ(draws(), 2);
   root->At("Cell3")->SetLocalPosition(Vec3(0));
   EXPECT_EQ(draws(), 4);
+}
+
+TEST_F(UiTest, PicturesOutOfSightAreNotPainted) {
+  const Ref<Object> root = Screen(R"(
+    {name: Window, UiRect: {size: 100}, RectMask: {}, children: [
+      {name: Inside, UiRect: {size: 50}, Image: {}},
+      {name: Edge, UiRect: {at: [70, 0], size: 50}, Image: {}},
+      {name: Below, UiRect: {at: [0, -200], size: 50}, Image: {}},
+      {name: Off, UiRect: {at: [0, 2000], size: 50}, Image: {}}]})");
+  std::set<std::string> painted;
+  for (const char* name : {"Inside", "Edge", "Below", "Off"}) {
+    root->At(std::string("Window/") + name)->Get<Image>()->onPainted.Add(root, [&, name](auto) {
+      painted.insert(name);
+    });
+  }
+  DrawList list;
+  ui::PaintCanvases(list);
+  EXPECT_EQ(painted, (std::set<std::string>{"Inside", "Edge"}));
 }
 
 TEST(InputTest, ChangesWithinOneFrameAreSeenOneAfterAnother) {
