@@ -56,7 +56,7 @@ void DrawCamera(const Camera& camera, const gl::Surface& screen) {
 // A texture is never shown larger than the screen, so it need not be drawn any larger.
 void FitToScreen(const Texture& target, const gl::Surface& screen) {
   const Vec2 full(target.width(), target.height()), room = Vec2(screen.size()) / full;
-  target.surface().Resize(glm::round(full * std::min({room.x, room.y, 1.f})));
+  target.surface(glm::round(full * std::min({room.x, room.y, 1.f})));
 }
 
 void DrawCameras(const gl::Surface& screen) {

@@ -50,9 +50,9 @@ class Texture {
   bool mipmaps = false;
   bool repeat = false;
 
-  // For the renderer.
+  // For the renderer. A target's surface is first made at full size, unless a size is given.
   void Bind(int unit) const;
-  gl::Surface& surface() const;
+  gl::Surface& surface(glm::ivec2 size = glm::ivec2(0)) const;
 
  private:
   int pixelSize() const { return format_ == Format::Alpha ? 1 : 4; }
