@@ -71,7 +71,7 @@ void Texture::UploadNow(int x, int y, int width, int height, std::span<const uin
   glTexSubImage2D(GL_TEXTURE_2D, 0, x, y, width, height, layout(), GL_UNSIGNED_BYTE, pixels.data());
 }
 
-gl::Surface& Texture::surface(glm::ivec2 size) const {
+gl::Surface& Texture::surface(glm::ivec2 size, bool depth) const {
   LUMORA_ASSERT(format_ == Format::Target);
   const bool sized = size != glm::ivec2(0);
   if (!surface_) {
@@ -80,11 +80,11 @@ gl::Surface& Texture::surface(glm::ivec2 size) const {
     glGetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &framebuffer);
     glGetIntegerv(GL_VIEWPORT, viewport);
     surface_ = std::make_unique<gl::Surface>();
-    surface_->Resize(sized ? size : glm::ivec2(width_, height_));
+    surface_->Resize(sized ? size : glm::ivec2(width_, height_), 0, depth || !sized);
     glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
     glViewport(viewport[0], viewport[1], viewport[2], viewport[3]);
   }
-  if (sized) surface_->Resize(size);
+  if (sized) surface_->Resize(size, 0, depth);
   return *surface_;
 }
 
