@@ -40,14 +40,19 @@ State& state() {
   return instance;
 }
 
-void DrawCamera(const Camera& camera, const gl::Surface& screen) {
-  State& s = state();
-  const gl::Surface& target = camera.target ? camera.target->surface() : screen;
+gl::CameraPass::Settings CurrentSettings() {
+  const State& s = state();
   gl::CameraPass::Settings settings{kPresets[s.quality].samples};
   if (s.shadows != Shadows::None) {
     settings.shadows = {kPresets[s.quality].shadowMapSize, s.shadows == Shadows::Soft};
   }
-  s.cameraPass.Draw(camera, target, settings);
+  return settings;
+}
+
+void DrawCamera(const Camera& camera, const gl::Surface& screen) {
+  State& s = state();
+  const gl::Surface& target = camera.target ? camera.target->surface() : screen;
+  s.cameraPass.Draw(camera, target, CurrentSettings());
   for (const auto& component : camera.object()->components()) {
     auto* effect = dynamic_cast<ImageEffect*>(component.get());
     const Material* material = effect && effect->running() ? effect->EffectMaterial() : nullptr;
@@ -56,9 +61,11 @@ void DrawCamera(const Camera& camera, const gl::Surface& screen) {
 }
 
 // A texture is never shown larger than the screen, so it need not be drawn any larger.
-void FitToScreen(const Texture& target, const gl::Surface& screen) {
+void FitToScreen(const Camera& camera, const gl::Surface& screen) {
+  const Texture& target = *camera.target;
   const Vec2 full(target.width(), target.height()), room = Vec2(screen.size()) / full;
-  target.surface().Resize(glm::round(full * std::min({room.x, room.y, 1.f})));
+  target.surface(glm::round(full * std::min({room.x, room.y, 1.f})),
+                 gl::CameraPass::DrawsInPlace(camera, CurrentSettings()));
 }
 
 void DrawCameras(const gl::Surface& screen) {
@@ -76,7 +83,7 @@ void DrawCameras(const gl::Surface& screen) {
     glClear(GL_COLOR_BUFFER_BIT);
   }
   for (Camera* camera : cameras) {
-    if (camera->target) FitToScreen(*camera->target, screen);
+    if (camera->target) FitToScreen(*camera, screen);
     DrawCamera(*camera, screen);
     camera->drawnOnce = true;
   }

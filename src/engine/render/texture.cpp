@@ -96,18 +96,20 @@ void Texture::UploadNow(int x, int y, int width, int height, std::span<const uin
   glTexSubImage2D(GL_TEXTURE_2D, 0, x, y, width, height, layout(), GL_UNSIGNED_BYTE, pixels.data());
 }
 
-gl::Surface& Texture::surface() const {
+gl::Surface& Texture::surface(glm::ivec2 size, bool depth) const {
   LUMORA_ASSERT(format_ == Format::Target);
+  const bool sized = size != glm::ivec2(0);
   if (!surface_) {
     // Making a surface binds it, and this may be in the middle of drawing on another.
     GLint framebuffer = 0, viewport[4] = {};
     glGetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &framebuffer);
     glGetIntegerv(GL_VIEWPORT, viewport);
     surface_ = std::make_unique<gl::Surface>();
-    surface_->Resize({width_, height_});
+    surface_->Resize(sized ? size : glm::ivec2(width_, height_), 0, depth || !sized);
     glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
     glViewport(viewport[0], viewport[1], viewport[2], viewport[3]);
   }
+  if (sized) surface_->Resize(size, 0, depth);
   return *surface_;
 }
 

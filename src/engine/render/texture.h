@@ -50,9 +50,10 @@ class Texture {
   bool mipmaps = false;
   bool repeat = false;
 
-  // For the renderer.
+  // For the renderer. A target's surface is first made at full size and with depth, unless a size
+  // is given, and then with depth only if it is wanted.
   void Bind(int unit) const;
-  gl::Surface& surface() const;
+  gl::Surface& surface(glm::ivec2 size = glm::ivec2(0), bool depth = true) const;
 
  private:
   int pixelSize() const { return format_ == Format::Alpha ? 1 : 4; }

@@ -93,7 +93,8 @@ std::vector<Batch> PaintShown() {
   for (const Shown& item : CollectShown()) {
     const float pixelsPerUnit = glm::length(item.toScreen.linear[1]);
     if (!item.graphic || item.alpha < kInvisible || pixelsPerUnit == 0) continue;
-    if (item.graphic->keepsToRect() && !item.ScreenBounds().Overlaps(item.clip)) continue;
+    // Its sprite would be readied for nothing: a list scrolled far off, the pages of a map.
+    if (item.graphic->StaysInRect() && !item.ScreenBounds().Overlaps(item.clip)) continue;
     painted.Clear();
     Guarded([&] { item.graphic->Paint(painted, item.rect, pixelsPerUnit); });
     item.graphic->onPainted(painted.vertices());

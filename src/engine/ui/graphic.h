@@ -19,9 +19,9 @@ class Graphic : public Component {
 
   // Adds triangles in the object's own space. The canvas then places, fades, greys and clips them.
   virtual void Paint(DrawList& list, const Rect& rect, float pixelsPerUnit) = 0;
-  // True if nothing that it paints goes past its rectangle: out of sight, it is not painted, and
-  // its pictures are not unpacked.
-  virtual bool keepsToRect() const { return false; }
+  // Whether it paints nothing outside its rectangle, so that it need not be painted while the
+  // rectangle is out of sight.
+  virtual bool StaysInRect() const { return false; }
 
   Color color;
   bool grey = false;

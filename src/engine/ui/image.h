@@ -13,7 +13,7 @@ class Image : public Graphic {
 
   void Describe(Fields& f) override;
   void Paint(DrawList& list, const Rect& rect, float pixelsPerUnit) override;
-  bool keepsToRect() const override { return true; }
+  bool StaysInRect() const override { return true; }
 
   // Sizes the object's UiRect to the sprite.
   void SetNativeSize();

@@ -20,6 +20,36 @@ bool AllOpaque(std::span<const uint8_t> pixels) {
   return true;
 }
 
+// Hands on the rows of a picture a band at a time, from the first row. Answers whether every pixel
+// is opaque.
+bool Unpack(std::string_view packed, glm::ivec2 size,
+            const std::function<void(int row, int rows, std::span<const uint8_t>)>& take) {
+  // Both are kept: fresh memory from the system would take longer than unpacking does.
+  static ZSTD_DCtx* const unpacker = ZSTD_createDCtx();
+  static std::vector<uint8_t> band;
+  const size_t rowBytes = size_t(std::max(size.x, 0)) * 4;
+  bool opaque = true;
+  int row = 0;
+  while (!packed.empty()) {
+    const size_t frame = ZSTD_findFrameCompressedSize(packed.data(), packed.size());
+    const uint64_t bytes = ZSTD_getFrameContentSize(packed.data(), packed.size());
+    if (ZSTD_isError(frame) || bytes == ZSTD_CONTENTSIZE_UNKNOWN ||
+        bytes == ZSTD_CONTENTSIZE_ERROR || rowBytes == 0 || bytes % rowBytes != 0 ||
+        bytes / rowBytes > uint64_t(size.y - row)) {
+      break;
+    }
+    if (band.size() < bytes) band.resize(bytes);
+    if (ZSTD_decompressDCtx(unpacker, band.data(), bytes, packed.data(), frame) != bytes) break;
+    const std::span<const uint8_t> pixels(band.data(), bytes);
+    opaque = opaque && AllOpaque(pixels);
+    take(row, int(bytes / rowBytes), pixels);
+    row += int(bytes / rowBytes);
+    packed.remove_prefix(frame);
+  }
+  if (!packed.empty() || row != size.y) throw Fault("a sprite's picture is damaged");
+  return opaque;
+}
+
 class Page {
  public:
   Page() { Empty(); }
@@ -38,17 +68,11 @@ class Page {
     const glm::ivec2 size = picture["size"].ToVec2();
     stbrp_rect cell{.w = size.x, .h = size.y};
     if (!stbrp_pack_rects(&packer_, &cell, 1)) return std::nullopt;
-    // Asking the system for fresh memory would take longer than unpacking does.
-    static std::vector<uint8_t> pixels;
-    const size_t bytes = size_t(size.x) * size.y * 4;
-    if (pixels.size() < bytes) pixels.resize(bytes);
-    const auto& packed = picture["pixels"].Text();
-    if (ZSTD_decompress(pixels.data(), bytes, packed.data(), packed.size()) != bytes) {
-      throw Fault("a sprite's picture is damaged");
-    }
-    texture_.UploadNow(cell.x, cell.y, size.x, size.y, pixels);
+    const bool opaque = Unpack(picture["pixels"].Text(), size, [&](int row, int rows, auto pixels) {
+      texture_.UploadNow(cell.x, cell.y + row, size.x, rows, pixels);
+    });
     const Vec2 low = Vec2(cell.x, cell.y) + float(kRim), high = low + Vec2(size - 2 * kRim);
-    if (AllOpaque({pixels.data(), bytes})) solid_.push_back({low, high});
+    if (opaque) solid_.push_back({low, high});
     return Place{&texture_,
                  {Vec2(low.x, high.y) / float(kSize), Vec2(high.x, low.y) / float(kSize)}};
   }

@@ -14,8 +14,11 @@ class Texture;
 namespace sprite_sheet {
 
 // A sprite's resource lists its picture at full size, at half of that, and so on. Each has a
-// `size`, its rim included, and `pixels`: premultiplied RGBA rows, compressed by Zstandard.
+// `size`, its rim included, and `pixels`: premultiplied RGBA rows, compressed by Zstandard in
+// frames of whole rows, each of about kBandBytes or one row. A picture is then unpacked a band at a
+// time, through memory that stays small and warm.
 inline constexpr char kKind[] = "SpritePixels";
+inline constexpr size_t kBandBytes = 128 * 1024;
 // Repeats the picture's edge, so that filtering takes in nothing of its neighbours.
 inline constexpr int kRim = 1;
 inline constexpr int kHalvings = 3;

@@ -144,6 +144,23 @@ TEST_F(RenderTest, ARenderTextureShowsUprightAndBloomSpreads) {
   EXPECT_GT(At(-1.45f, 2), 0u);
 }
 
+TEST_F(RenderTest, ARenderTextureGetsItsDepthBackWhenItIsDrawnInPlace) {
+  camera->target = std::make_shared<Texture>(kWidth, kHeight, Texture::Format::Target);
+  Square({0, 0, 0}, kRed);
+  Square({0, 0, 1}, kGreen);  // Behind, and drawn later.
+  overlay = render::AddOverlay(0, [&](DrawList& list) {
+    const Vec3 half(kWidth / 2, kHeight / 2, 0);
+    list.AddBillboard({camera->target.get()}, half, half * kRight, half * kUp, kWhite);
+  });
+  const int quality = render::QualityLevel();
+  for (const int level : {quality, 0}) {
+    render::SetQualityLevel(level);
+    Draw();
+    EXPECT_EQ(At(0, 0), 0xff0000u) << level;
+  }
+  render::SetQualityLevel(quality);
+}
+
 TEST_F(RenderTest, TheDistanceBlursAndAMaskCoversThePictureInItsOrder) {
   Square({-2, 3, 0}, kRed);
   Square({-2, -3, 0}, kRed);

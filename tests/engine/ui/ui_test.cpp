@@ -7,6 +7,7 @@
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/canvas_painter.h"
 #include "engine/ui/graphic.h"
+#include "engine/ui/image.h"
 #include "engine/ui/page_view.h"
 #include "engine/ui/pointer_dispatch.h"
 #include "engine/ui/slider.h"

@@ -63,10 +63,17 @@ Bitmap WithRim(const Bitmap& picture) {
   return framed;
 }
 
-std::string Compressed(std::span<const uint8_t> bytes) {
-  std::string packed(ZSTD_compressBound(bytes.size()), 0);
-  packed.resize(
-      ZSTD_compress(packed.data(), packed.size(), bytes.data(), bytes.size(), kCompression));
+std::string Compressed(const Bitmap& picture) {
+  const size_t rowBytes = size_t(picture.width) * 4;
+  const size_t bandBytes = std::max<size_t>(sprite_sheet::kBandBytes / rowBytes, 1) * rowBytes;
+  std::string packed;
+  for (size_t first = 0; first < picture.pixels.size(); first += bandBytes) {
+    const size_t bytes = std::min(bandBytes, picture.pixels.size() - first);
+    std::string frame(ZSTD_compressBound(bytes), 0);
+    frame.resize(
+        ZSTD_compress(frame.data(), frame.size(), &picture.pixels[first], bytes, kCompression));
+    packed += frame;
+  }
   return packed;
 }
 
@@ -76,8 +83,8 @@ Node DrawEverySize(const SpriteSource& sprite) {
   Node pictures = Node::List();
   for (int halvings = 0; halvings <= sprite_sheet::kHalvings; ++halvings) {
     const Bitmap picture = WithRim(Shrunk(full, halvings));
-    pictures.Add(Node::Map({{"size", Node::List({picture.width, picture.height})},
-                            {"pixels", Compressed(picture.pixels)}}));
+    pictures.Add(Node::Map(
+        {{"size", Node::List({picture.width, picture.height})}, {"pixels", Compressed(picture)}}));
   }
   return pictures;
 }

@@ -103,6 +103,10 @@ void SetLighting(ViewBlock& block, const Environment& air, const Light* light, c
 
 }  // namespace
 
+bool CameraPass::DrawsInPlace(const Camera& camera, const Settings& settings) {
+  return camera.clear == Camera::Clear::Depth || settings.samples == 0;
+}
+
 void CameraPass::Draw(const Camera& camera, const Surface& target, const Settings& settings) {
   Environment air = camera.environment.value_or(Environment::Current());
   if (const Ref<Skybox> own = camera.object()->Get<Skybox>()) air.skybox = own->material;
@@ -124,7 +128,7 @@ void CameraPass::Draw(const Camera& camera, const Surface& target, const Setting
   // A camera that draws over another's picture has to do so in place, without anti-aliasing.
   const bool clearsColor = camera.clear != Camera::Clear::Depth;
   const Surface* surface = &target;
-  if (clearsColor && settings.samples > 0) {
+  if (!DrawsInPlace(camera, settings)) {
     if (multisampled_.size() > kMostSurfaces) multisampled_.clear();
     // A texture borrows a corner of any surface that is large enough, as a rule the screen's.
     glm::ivec2 size = target.size();

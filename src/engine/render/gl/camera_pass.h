@@ -27,6 +27,9 @@ class CameraPass {
   };
 
   void Draw(const Camera& camera, const Surface& target, const Settings& settings);
+  // Whether it draws on `target` itself, which then needs depth, rather than on a surface of its
+  // own that is resolved onto it.
+  static bool DrawsInPlace(const Camera& camera, const Settings& settings);
 
  private:
   struct Item {

@@ -15,6 +15,17 @@ const Texture* Sampled(const Texture* texture) {
   return texture && !texture->plain() ? texture : nullptr;
 }
 
+// What a list without a texture is drawn from. Its shader is then one that pictures already use,
+// whereas one of its own would be compiled in the middle of the first frame that needs it.
+const Texture& White() {
+  static const Texture* white = [] {
+    auto* texture = new Texture(1, 1);  // Not freed at exit, when the graphics are gone.
+    texture->Update(0, 0, 1, 1, std::vector<uint8_t>(4, 255));
+    return texture;
+  }();
+  return *white;
+}
+
 // A camera leaves its picture upside down in a texture.
 Vec4 Upright(const Texture* texture, Vec4 uv) {
   if (!texture || texture->format() != Texture::Format::Target) return uv;
@@ -154,14 +165,14 @@ void Painter::DrawBatch(const Batch& batch) const {
 void Painter::DrawCommand(const DrawList::Command& command, bool inWorld, bool fog) const {
   const DrawState& state = command.state;
   const Texture* texture = Sampled(state.texture);
-  uint32_t features = kList;
-  if (texture) features |= kTextured;
+  if (!texture) texture = &White();
+  uint32_t features = kList | kTextured;
   if (fog && state.fog) features |= kFog;
   if (inWorld && state.lit) features |= kLit;
   if (state.grey) features |= kGrey;
   if (state.stencil == Stencil::Write) features |= kCutOut;
   UseProgram(features, Upright(texture, {1, 1, 0, 0}), {SetBlend(state.blend), 0, 0});
-  if (texture) texture->Bind(kMainUnit);
+  texture->Bind(kMainUnit);
   Switch(GL_DEPTH_TEST, inWorld && state.depthTest);
   glDisable(GL_CULL_FACE);
   SetStencil(state.stencil, state.stencilReference);

@@ -29,12 +29,13 @@ unsigned MakeTexture() {
   return texture;
 }
 
-void Surface::Resize(glm::ivec2 size, int samples) {
+void Surface::Resize(glm::ivec2 size, int samples, bool depth) {
   size = glm::max(size, 1);
-  if (size == size_ && samples == samples_) return;
+  if (size == size_ && samples == samples_ && depth == depth_) return;
   Release();
   size_ = size;
   samples_ = samples;
+  depth_ = depth;
   glGenFramebuffers(1, &framebuffer_);
   Bind();
   if (samples > 0) {
@@ -44,7 +45,9 @@ void Surface::Resize(glm::ivec2 size, int samples) {
     glTexStorage2D(GL_TEXTURE_2D, 1, GL_RGBA8, size.x, size.y);
     glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, texture_, 0);
   }
-  depthBuffer_ = AttachBuffer(GL_DEPTH_STENCIL_ATTACHMENT, GL_DEPTH24_STENCIL8, size, samples);
+  if (depth) {
+    depthBuffer_ = AttachBuffer(GL_DEPTH_STENCIL_ATTACHMENT, GL_DEPTH24_STENCIL8, size, samples);
+  }
   LUMORA_ASSERT(glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE);
   glClearColor(0, 0, 0, 0);
   glClear(GL_COLOR_BUFFER_BIT);

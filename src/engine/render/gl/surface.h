@@ -15,7 +15,8 @@ class Surface {
   ~Surface() { Release(); }
 
   // Keeps what is drawn if nothing changes. A multisampled surface has no texture; it is resolved.
-  void Resize(glm::ivec2 size, int samples = 0);
+  // One that is only resolved onto needs no depth.
+  void Resize(glm::ivec2 size, int samples = 0, bool depth = true);
   // Draws go to the whole of it from now on.
   void Bind() const;
   // Copies an area to the same place on `target`, which is left bound.
@@ -30,6 +31,7 @@ class Surface {
 
   glm::ivec2 size_{0};
   int samples_ = 0;
+  bool depth_ = false;
   unsigned framebuffer_ = 0, texture_ = 0, colorBuffer_ = 0, depthBuffer_ = 0;
 };
 
