@@ -61,8 +61,8 @@ std::string FindMuddle() {
   const MainCharacter& runner = *MainCharacter::_this;
   const bool alive = runner._isInited && !runner.IsDie();
 
-  if (among({Main, DancerShop, SmeltShop, Shop, Settings, LevelBaseMenu, DailyTask, TreatureHunter,
-             World})) {
+  if (among({Main, DancerShop, SmeltShop, Boosters, Shop, Settings, LevelBaseMenu, DailyTask,
+             TreatureHunter, World})) {
     if (alive) return "a run goes on behind the menus";
     if (Time::scale() != 1) return "time is slowed in the menus";
     if (open(UIPanelType::InGamePause) || open(UIPanelType::Ready) || open(UIPanelType::HitBoss)) {
