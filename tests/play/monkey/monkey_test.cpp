@@ -11,6 +11,7 @@
 #include "engine/base/log.h"
 #include "engine/scene/lifecycle.h"
 #include "meta/quests/daily_task_manager.h"
+#include "play/monkey/soundness.h"
 #include "support/play_test.h"
 
 namespace lumora {
@@ -158,11 +159,15 @@ TEST_P(MonkeyTest, FindsNothingWrong) { Live(GetParam(), kShortLife); }
 
 INSTANTIATE_TEST_SUITE_P(Seeds, MonkeyTest, testing::Range(0, 6));
 
-// A lesson's dim left over the hub with no step behind it takes every tap and leads nowhere.
-TEST_F(MonkeyTest, CallsADeadEndOne) {
+// The hub leads on. A lesson's dim left over it with no step behind it takes every tap and leads
+// nowhere.
+TEST_F(MonkeyTest, TellsAHubFromADeadEnd) {
   InOwnProcess([&] {
     LaunchPastTutorial();
+    EXPECT_TRUE(AtUsableHub(State(), Do("ui")));
     Do("open TutorialHint 一课");
+    Wait(1);
+    EXPECT_FALSE(AtUsableHub(State(), Do("ui")));
     const TempFolder replay;
     Monkey monkey(*driver, 1, replay.path() / "script");
     try {

@@ -1,5 +1,7 @@
 #include "play/monkey/soundness.h"
 
+#include <algorithm>
+
 #include "core/ui/ui_manager.h"
 #include "data/save/materials.h"
 #include "data/save/player_record.h"
@@ -48,6 +50,17 @@ void CheckText(const std::string& path, const std::string& text) {
   for (const char* flaw : {"{0", "{1", "nan", "NaN", "-214748"}) {
     if (text.find(flaw) != text.npos) throw Fault(fmt::format("{} reads '{}'", path, text));
   }
+}
+
+bool AtUsableHub(const Json& state, const Json& ui) {
+  // The bar's tabs, which the realm's lessons and pop-ups cover.
+  const auto isTab = [](const Json& item) {
+    return item["tappable"].AsBool() &&
+           item["path"].AsString().find("/Menu(Clone)/") != std::string::npos;
+  };
+  return !state["window"].IsNull() && state["window"].AsString() == "Main" &&
+         state["timeScale"].AsDouble() == 1 && !state["playing"].AsBool() &&
+         std::ranges::any_of(ui["items"].items(), isTab);
 }
 
 std::string FindMuddle() {
