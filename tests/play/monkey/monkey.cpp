@@ -21,9 +21,6 @@ constexpr float kShareThatDraws = 0.1f;
 constexpr int kLingeringFinger = 2;
 constexpr int kSecondFinger = 3;
 
-// The realm's lessons and pop-ups cover the tabs, so these count as a hub that leads everywhere.
-bool LeadsFromHub(std::string_view path) { return path.find("/Menu/") != path.npos; }
-
 }  // namespace
 
 Monkey::Monkey(Driver& driver, uint64_t seed, const std::filesystem::path& script)
@@ -74,10 +71,7 @@ void Monkey::Look() {
   const std::string window = state["window"].IsNull() ? "" : state["window"].AsString();
   const double z = state["runner"]["z"].AsDouble();
   running_ = std::exchange(runnerZ_, z) < z && window == "InGame" && state["playing"].AsBool();
-  const bool atHub = window == "Main" && state["timeScale"].AsDouble() == 1 &&
-                     !state["playing"].AsBool() &&
-                     std::ranges::any_of(controls_, LeadsFromHub, &Control::path);
-  if (running_ || atHub) actionsAdrift_ = 0;
+  if (running_ || AtUsableHub(state, ui)) actionsAdrift_ = 0;
 
   if (actionsAdrift_ >= kActionsBeforeStuck) throw Fault("nothing leads on: " + state.Dump());
 }

@@ -4,10 +4,14 @@
 #include <deque>
 #include <sstream>
 
+#include "core/net_time.h"
+#include "data/design/game_design.h"
 #include "data/save/materials.h"
 #include "engine/base/files.h"
 #include "engine/base/log.h"
 #include "engine/scene/lifecycle.h"
+#include "meta/quests/daily_task_manager.h"
+#include "play/monkey/soundness.h"
 #include "support/play_test.h"
 
 namespace lumora {
@@ -30,6 +34,24 @@ void LightRealms(int count) {
   }
 }
 
+// Only a daily quest leads to the smelt shop or the booster shop, and the first days' lead to
+// neither. The player has had quests for some days, and today's first two lead to those shops.
+void GiveQuestsToShops() {
+  using enum SaveGame::QuestNew::QuestTypeNew;
+  auto& player = Player();
+  const DateTime today = NetTime::NowCurrentTimeZone().Date();
+  player.DailyTaskFirstStartTime = today.AddDays(-DailyTaskManager::kFixedDays);
+  player.CurrentDailyTaskTime = today;
+  DailyTaskManager::Instance().CheckDialyTaskValue();
+  const auto& rows = GameDesign::Instance()._FileLumoran_Quest_new._SheetQuest;
+  int slot = 0;
+  for (const auto type : {_Smelt, _Upgarde_Prop}) {
+    int row = 0;
+    while (rows.Has(row) && rows[row].type != int(type)) ++row;
+    player._questNew.at(slot++).ResetValue(row);
+  }
+}
+
 // Often short of something, so that the offers come up.
 void MakeMiddle(RandomStream& random) {
   const int cleared = random.Range(5, 30);
@@ -38,6 +60,7 @@ void MakeMiddle(RandomStream& random) {
   Player().SetCurrentCoin(random.Range(0, 4000));
   Player().SetStar(random.Range(0, 30));
   Player().SetLabourNum(random.Range(0, 20));
+  GiveQuestsToShops();
 }
 
 void MakeRich(RandomStream& random) {
@@ -50,6 +73,7 @@ void MakeRich(RandomStream& random) {
   Player()._numKey = Player()._numHeadStart = Player()._numDoubleScore = 50;
   Player().SetNumTimeShift(50);
   for (int id = 0; id < 6; ++id) MaterialStock(id) = 900;
+  GiveQuestsToShops();
   if (random.Range(0, 2) == 0) return;
   SaveGame::_this->UnlockAllCharacters();
   SaveGame::_this->UnlockAllPets();
@@ -84,8 +108,9 @@ class MonkeyTest : public PlayTest, public testing::WithParamInterface<int> {
       const float share = random.Value();
       const int length = std::min(actions - done, 1 + int(kLongestLaunch * share * share));
       options.launch.seed = random.Next() % 1'000'000;
-      if (!PlayOneLaunch(seed, length, /*killed=*/random.Value() < 0.25f)) break;
-      done += length;
+      const std::optional<int> played = PlayOneLaunch(seed, length, random.Value() < 0.25f);
+      if (!played) break;
+      done += *played;
       // Now and then the device's clock has been put back.
       const int minutes = random.Value() < 0.5f ? 0 : random.Range(-200, 2000);
       options.now =
@@ -95,23 +120,27 @@ class MonkeyTest : public PlayTest, public testing::WithParamInterface<int> {
   }
 
  private:
+  // Answers the actions done, which a quit from the settings makes fewer and a game adrift more.
   // Keeps the folder as the launch found it, with the script, if anything goes wrong.
-  bool PlayOneLaunch(int seed, int actions, bool killed) {
+  std::optional<int> PlayOneLaunch(int seed, int actions, bool killed) {
     const TempFolder replay;
     const fs::path script = replay.path() / "script";
+    const fs::path count = replay.path() / "actions";
     fs::copy(folder.path(), replay.path(), fs::copy_options::recursive);
     const DriverOptions launched = options;
     try {
       InOwnProcess([&] {
         StartDriver();
         Monkey monkey(*driver, *options.launch.seed, script);
-        for (int i = 0; (i < actions || monkey.adrift()) && !Lifecycle::quitRequested(); ++i) {
+        int done = 0;
+        for (; (done < actions || monkey.adrift()) && !Lifecycle::quitRequested(); ++done) {
           monkey.Act();
         }
+        WriteFile(count, std::to_string(done));
         if (!killed) return;
         Lifecycle::onQuit.Clear();
       });
-      return true;
+      return std::stoi(ReadFile(count).value_or("0"));
     } catch (const Fault& fault) {
       const fs::path kept = fs::temp_directory_path() / fmt::format("lumora-monkey-{}", seed);
       fs::remove_all(kept);
@@ -121,7 +150,7 @@ class MonkeyTest : public PlayTest, public testing::WithParamInterface<int> {
           "{} --seed {} --now {} --size {}x{} < {}/script",
           seed, fault.what(), LastLines(ReadFile(script).value_or("")), kept.string(),
           *launched.launch.seed, launched.now, launched.width, launched.height, kept.string());
-      return false;
+      return std::nullopt;
     }
   }
 };
@@ -129,6 +158,27 @@ class MonkeyTest : public PlayTest, public testing::WithParamInterface<int> {
 TEST_P(MonkeyTest, FindsNothingWrong) { Live(GetParam(), kShortLife); }
 
 INSTANTIATE_TEST_SUITE_P(Seeds, MonkeyTest, testing::Range(0, 6));
+
+// The hub leads on. A lesson's dim left over it with no step behind it takes every tap and leads
+// nowhere.
+TEST_F(MonkeyTest, TellsAHubFromADeadEnd) {
+  InOwnProcess([&] {
+    LaunchPastTutorial();
+    EXPECT_TRUE(AtUsableHub(State(), Do("ui")));
+    Do("open TutorialHint 一课");
+    Wait(1);
+    EXPECT_FALSE(AtUsableHub(State(), Do("ui")));
+    const TempFolder replay;
+    Monkey monkey(*driver, 1, replay.path() / "script");
+    try {
+      for (int i = 0; i < kShortLife * 2; ++i) monkey.Act();
+      ADD_FAILURE() << "the dead end went unnoticed";
+    } catch (const Fault& fault) {
+      EXPECT_NE(std::string_view(fault.what()).find("nothing leads on"), std::string_view::npos)
+          << fault.what();
+    }
+  });
+}
 
 // Run by hand; docs/driver.md says how.
 TEST_F(MonkeyTest, DISABLED_LongRun) {

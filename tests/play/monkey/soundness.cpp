@@ -1,5 +1,7 @@
 #include "play/monkey/soundness.h"
 
+#include <algorithm>
+
 #include "core/ui/ui_manager.h"
 #include "data/save/materials.h"
 #include "data/save/player_record.h"
@@ -50,6 +52,17 @@ void CheckText(const std::string& path, const std::string& text) {
   }
 }
 
+bool AtUsableHub(const Json& state, const Json& ui) {
+  // The bar's tabs, which the realm's lessons and pop-ups cover.
+  const auto isTab = [](const Json& item) {
+    return item["tappable"].AsBool() &&
+           item["path"].AsString().find("/Menu(Clone)/") != std::string::npos;
+  };
+  return !state["window"].IsNull() && state["window"].AsString() == "Main" &&
+         state["timeScale"].AsDouble() == 1 && !state["playing"].AsBool() &&
+         std::ranges::any_of(ui["items"].items(), isTab);
+}
+
 std::string FindMuddle() {
   using enum UIWindowType;
   const UIManager& screens = UIManager::Instance();
@@ -61,8 +74,8 @@ std::string FindMuddle() {
   const MainCharacter& runner = *MainCharacter::_this;
   const bool alive = runner._isInited && !runner.IsDie();
 
-  if (among({Main, DancerShop, SmeltShop, Shop, Settings, LevelBaseMenu, DailyTask, TreatureHunter,
-             World})) {
+  if (among({Main, DancerShop, SmeltShop, Boosters, Shop, Settings, LevelBaseMenu, DailyTask,
+             TreatureHunter, World})) {
     if (alive) return "a run goes on behind the menus";
     if (Time::scale() != 1) return "time is slowed in the menus";
     if (open(UIPanelType::InGamePause) || open(UIPanelType::Ready) || open(UIPanelType::HitBoss)) {
