@@ -34,8 +34,10 @@ class GameManagerConrol : public Behaviour {
   void ActualDie();
   // Pays for the head start and the double score, where the player has switched them on.
   static void SpendChosenBoosts();
-  // Whether starting a level takes stamina now, which finishing it gives back.
+  // Whether starting a level takes stamina now.
   static bool LevelsCostStamina();
+  // Whether the start of the level under way took stamina, which finishing it gives back.
+  static bool LevelStartCharged() { return levelStartCharged; }
 
   void ChangeTheme(WorldMap _theme, bool force);
   void ChangeThemeWhenHitTag();
@@ -61,6 +63,8 @@ class GameManagerConrol : public Behaviour {
   bool SpawnLevel(int level);
   void SetItemShowLevel(int level);
   void StartGame();
+
+  static inline bool levelStartCharged = false;
 
   Ref<Object> audioTest;
   Asset<ReskinSpecialEventParams> _specialEventConfig;

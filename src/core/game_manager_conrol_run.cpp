@@ -29,12 +29,14 @@ constexpr int kLastFreeLevel = 3;  // Levels are free until one beyond it has be
 // From these levels on, the lessons of the two items are taken as given.
 constexpr int kPastInvincibleLesson = 7, kPastTimeShiftLesson = 9;
 
-void ChargeStamina() {
-  if (!GameManagerConrol::LevelsCostStamina()) return;
+// Returns whether it took any.
+bool ChargeStamina() {
+  if (!GameManagerConrol::LevelsCostStamina()) return false;
   if (Player().LabourNum() == stamina::Cap()) {
     Player()._countDownStartTime = NetTime::NowCurrentTimeZone();
   }
   Player().SetLabourNum(Player().LabourNum() - GameManagerConrol::kLevelStaminaCost);
+  return true;
 }
 
 void LoadLuckyCoins(int level) {
@@ -69,7 +71,7 @@ bool GameManagerConrol::StartGameLevelMode(int level) {
     return false;
   }
   if (!SpawnLevel(level)) return false;
-  ChargeStamina();
+  levelStartCharged = ChargeStamina();
   ClearChosenBoosts();
   SetItemShowLevel(level);
   StartGame();

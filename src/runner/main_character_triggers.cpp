@@ -105,7 +105,7 @@ void MainCharacter::FinishLevel() {
   if (!InLevelMode() || IsDie()) return;
   AdvanceDailyQuests(SaveGame::QuestNew::QuestTypeNew::_Finish_Level);
   const int refunded = Player().LabourNum() + GameManagerConrol::kLevelStaminaCost;
-  if (GameManagerConrol::LevelsCostStamina() && refunded <= stamina::Cap()) {
+  if (GameManagerConrol::LevelStartCharged() && refunded <= stamina::Cap()) {
     Player().SetLabourNum(refunded);
   }
   OnDie(enumTypeDie::FinishLevel);

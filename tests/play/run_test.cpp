@@ -1,6 +1,7 @@
 // Whole runs: the three modes, the deaths and revives, the boosts and the steering.
 #include "core/data_center.h"
 #include "core/game_manager_conrol.h"
+#include "core/net_time.h"
 #include "core/ui/ui_manager.h"
 #include "data/save/player_record.h"
 #include "engine/input/input.h"
@@ -76,6 +77,22 @@ TEST_F(RunTest, TheAutopilotFinishesALevelWhoseStaminaComesBack) {
   EXPECT_EQ(run().CurrentStarData.GetTotalNum(), 3);
   EXPECT_EQ(Player().LabourNum(), stamina);
   EXPECT_EQ(run().CurrentEndlessScore(), 0);
+}
+
+// The start was free, so the finish has nothing to give back, though the free period is over by then.
+TEST_F(RunTest, ALevelStartedInAFreePeriodThatEndsOnTheWayGivesNoStaminaBack) {
+  LaunchPastTutorial([] {
+    Player()._current_max_level_mode_lvl = 5;
+    Player().SetLabourNum(10);
+  });
+  Player()._fullLabourEndTime = NetTime::Now().AddSeconds(20);
+  Do("start level 2");
+  EXPECT_EQ(Player().LabourNum(), 10);
+
+  Do("autoplay 300");
+  ASSERT_EQ(runner().LastTypeDie, Death::FinishLevel);
+  ASSERT_LT(Player()._fullLabourEndTime, NetTime::Now());
+  EXPECT_EQ(Player().LabourNum(), 10);
 }
 
 TEST_F(RunTest, ALevelThatCannotStartChangesNothing) {
