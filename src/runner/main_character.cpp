@@ -164,6 +164,7 @@ void MainCharacter::StartGame() {
 void MainCharacter::TearDown() {
   RePosition();
   _isInited = false;
+  ++_runsEnded;
   _rigidbody->useGravity = false;
   _DelayDieWhenExitCollision.Stop();
   EndBoosts();

@@ -356,6 +356,8 @@ class MainCharacter : public Behaviour {
   int _countTouch = 0;
 
   varTrickShot _varTrickShot;
+  // Counts the runs torn down, so that a trick-shot bonus still due from one of them is dropped.
+  unsigned _runsEnded = 0;
   bool isPerfectJump = false;
   bool _statusInARow = false;
   bool addScore = true;

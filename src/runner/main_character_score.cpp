@@ -205,8 +205,9 @@ Routine MainCharacter::PlayCompleteTrickShot(Trick type) {
   const float score = GetMultiScore(type) * points * ByDifficulty(0.5f, 1, 1.5f);
   DataCenter::Instance().TrickShotImage = kTrickShots[int(type)].image;
   DataCenter::Instance().SetTrickShotString("+" + std::to_string(int(score)));
+  const unsigned run = _runsEnded;
   co_await Seconds(kTrickShotDelay);
-  AddScore(score, 0);
+  if (run == _runsEnded) AddScore(score, 0);
 }
 
 void MainCharacter::CheckRelicQuest(double value, RelicQuest type, int headStart) {

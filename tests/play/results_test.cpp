@@ -109,6 +109,22 @@ TEST_F(ResultsTest, AnEndlessResultKeepsTheBestScoreAndCountsForQuests) {
   EXPECT_FALSE(Shows("Award_Item_03/Item_Num") || Shows("Award_coin/Item_Num"));
 }
 
+// A bonus that was still due when the runner died, and the player gave up, is lost with the run.
+TEST_F(ResultsTest, NothingChangesAnEndlessScoreOnceItsResultShows) {
+  LaunchCleared(11);
+  Start("endless");
+  runner().CompleteTrickShot(MainCharacter::enumTypeTrickShot::PassThroughCanyon);
+  ASSERT_FALSE(run().TrickShotString().empty());
+  GiveUp();
+  const std::string shown = TextOf("Score_Text");
+  const double score = run().CurrentEndlessScore(), lifetime = Player().totalScore;
+  Wait(2);
+  EXPECT_EQ(run().CurrentEndlessScore(), score);
+  EXPECT_EQ(Player().totalScore, lifetime);
+  EXPECT_EQ(Player().highScore(), score);
+  EXPECT_EQ(TextOf("Score_Text"), shown);
+}
+
 TEST_F(ResultsTest, AHuntPaysForItsCheckpointsAndChests) {
   LaunchCleared(20);
   Start("hunt");
