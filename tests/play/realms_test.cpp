@@ -277,6 +277,7 @@ TEST_F(RealmsTest, EveryRealmComesBackUnderItsOwnSkyAfterARun) {
 
 TEST_F(RealmsTest, ShowingTheHubAgainAddsNoListeners) {
   LaunchInLitIce();
+  SendFirstCharacter("BuildingInfo0");  // Each refresh reports its offer to finish at once.
   const auto refreshesOnThemeChange = [&] {
     const size_t before = Events("gt_ad_button_show").size();
     EventCenter::BroadCast(EventTypes::CultivateThemeChange);
@@ -284,6 +285,29 @@ TEST_F(RealmsTest, ShowingTheHubAgainAddsNoListeners) {
   };
   for (int i = 0; i < 3; ++i) UIManager::Instance().OpenUIPanel(UIPanelType::Cultivate);
   EXPECT_EQ(refreshesOnThemeChange(), 1u);
+}
+
+TEST_F(RealmsTest, TheChestIsReportedOnceEachTimeItComesIntoView) {
+  const auto shown = [this] {
+    return std::ranges::count(Logged("gt_ad_button_show", "ad_position"), "主界面宝箱");
+  };
+  LaunchPastTutorial([] {
+    Player().QeustRecordDay = 99991231;  // No task window in front of the hub.
+    Realm(WorldMap::Ice).unlockedAll = SaveGame::CultivateBuildProgressInfo::kLit;
+  });
+  Wait(1);
+  EXPECT_EQ(shown(), 1);
+  UIManager::Instance().OpenUIPanel(UIPanelType::Cultivate);
+  EventCenter::BroadCast(EventTypes::CultivateThemeChange);
+  EXPECT_EQ(shown(), 1) << "the same showing, refreshed";
+
+  Tap("levelmode");
+  Tap("Back");
+  EXPECT_EQ(shown(), 2) << "back in the hub";
+  Do("realm Ice 9");
+  EXPECT_FALSE(InView("Ice/chest"));
+  Do("realm Ice 10");
+  EXPECT_EQ(shown(), 3) << "the chest has come back";
 }
 
 }  // namespace

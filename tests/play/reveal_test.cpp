@@ -211,6 +211,34 @@ TEST_F(RevealTest, TheLentItemHoldsTheRunAndIsTakenBackOnlyOnceItHasBeenGiven) {
   EXPECT_EQ(stock(), before);
 }
 
+TEST_F(RevealTest, TheLentItemIsReportedWhenItIsGivenAndNotWhenTheGameIsQuitBefore) {
+  const auto lend = [this] {
+    LaunchPastTutorial([] { Player()._randomEquipment = NetTime::Now().AddMinutes(5); });
+    Do("start level 1");
+    AwaitPanel("OpenBox");
+  };
+  const auto lentReports = [this] {
+    std::vector<Json> lent;
+    for (const Json& item : Events("gt_get_item")) {
+      if (item["method"].AsString() == "临时道具") lent.push_back(item);
+    }
+    return lent;
+  };
+  InOwnProcess(lend);  // Quits with the reveal on show.
+  EXPECT_TRUE(lentReports().empty());
+
+  lend();
+  const TypeReward kind = Revealed().type;
+  EXPECT_TRUE(lentReports().empty());
+  Tap("BtNoThanks");
+  const std::vector<Json> lent = lentReports();
+  ASSERT_EQ(lent.size(), 1u);
+  EXPECT_EQ(lent[0]["item_type"].AsString(), kind == _Slow         ? "慢动作"
+                                             : kind == _Invincible ? "无敌道具"
+                                                                   : "磁铁");
+  EXPECT_EQ(lent[0]["item_num"].AsInt(), 1);
+}
+
 TEST_F(RevealTest, ChestsCountForQuestsAndHoldOnlyShardsThatAreOfUse) {
   LaunchPastTutorial([] { Player()._questNew[1].ResetValue(15); });
   const auto& shards = GameDesign::Instance()._FileLumora_Character._SheetCharacter_shard;

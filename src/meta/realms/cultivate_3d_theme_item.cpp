@@ -1,5 +1,7 @@
 #include "meta/realms/cultivate_3d_theme_item.h"
 
+#include <utility>
+
 #include "core/time_manager.h"
 #include "core/ui/ui_manager.h"
 #include "data/config/config_util.h"
@@ -68,6 +70,11 @@ CultivateComponent::Cultivate3DThemeItem::Cultivate3DThemeItem(WorldMap theme)
   }
 }
 
+void CultivateComponent::Cultivate3DThemeItem::SetActive(bool active) {
+  root->SetActive(active);
+  if (!active) chestInView = false;
+}
+
 void CultivateComponent::Cultivate3DThemeItem::Refresh() {
   const Progress& progress = SaveGame::_this->GetCultivateItem(theme);
   rocks->SetActive(!progress.cleanFinished);
@@ -80,8 +87,12 @@ void CultivateComponent::Cultivate3DThemeItem::Refresh() {
 
 void CultivateComponent::Cultivate3DThemeItem::RefreshChest() {
   treatureBox->SetActive(IsLit(WorldMap::Ice));
-  if (!treatureBox->activeSelf()) return;
-  kChestButton.ReportButtonShown();
+  if (!treatureBox->activeSelf()) {
+    chestInView = false;
+    return;
+  }
+  // A showing of the realm refreshes it more than once.
+  if (!std::exchange(chestInView, true)) kChestButton.ReportButtonShown();
   ChestWait::ResetIfNewDay();
   ShowChestWait();
 }

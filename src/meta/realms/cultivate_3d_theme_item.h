@@ -14,7 +14,7 @@ class CultivateComponent::Cultivate3DThemeItem : public Tracked {
 
   void Refresh();
   void OnUpdate();
-  void SetActive(bool active) { root->SetActive(active); }
+  void SetActive(bool active);
   void PlayFullScreenEffect();
   void EnableLightShdow(bool /*enable*/) {}
   Ref<Object> GetRootTransform() const { return root; }
@@ -42,6 +42,7 @@ class CultivateComponent::Cultivate3DThemeItem : public Tracked {
   Ref<Object> treatureBox, particleOpen, particleNormal;
   Ref<Animator> treatureBoxAnimator;
   Ref<WorldText> coolDownText;
+  bool chestInView = false;  // Its button has been reported since it last came into view.
   int TreatureBoxLayer, PortalLayer;
   // The six islands show the same chest.
   static inline bool treatureCanClick = false;

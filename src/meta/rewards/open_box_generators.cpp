@@ -73,17 +73,18 @@ void SetDailyShards(RewardParam& reward, const design::DayRow& day, int skin) {
 }  // namespace
 
 void OpenBox::GetTempProp(int typeID) {
-  RewardParam reward{.isCloseAllDouble = true, .getWay = "临时随机道具"};
-  SetAndReport(reward,
-               typeID == 1   ? _Slow
-               : typeID == 3 ? _Invincible
-                             : _CoinMagnet,
-               1, "临时道具");
+  RewardParam reward{.type = typeID == 1   ? _Slow
+                             : typeID == 3 ? _Invincible
+                                           : _CoinMagnet,
+                     .value = 1,
+                     .isCloseAllDouble = true,
+                     .getWay = "临时随机道具"};
   // The reveal takes every touch, so the runner could not be steered under it.
   MainCharacter::_this->PauseGame();
   reward.grantedElsewhere = true;  // With the mark by which it is taken back, or not at all.
   GetReward(reward, [reward, typeID] {
     GrantReward(reward);
+    ReportReward(reward, "临时道具");  // Not before: a game quit under the reveal gives nothing.
     SaveGame::OnTempPropGranted(typeID);
     MainCharacter::_this->ResumeGame();
   });
