@@ -266,6 +266,8 @@ TEST_F(SaveFileTest, RepairMendsWhatIsDamagedAndNothingElse) {
       {"listCharacterShop/34/state", "9"},
       {"listCharacterShop/34/indexSkin", "-1"},
       {"listCharacterShop/34/ListSkin", "[{\"state\":2}]"},
+      {"listCharacterShop/34/ListSkin", "[]"},
+      {"listCharacterShop/34/ListSkin", "null"},
       {"listCharacterShop/5/effectId", "99"},
       {"listCharacterShop/5/traceId", "-2"},
       {"listCharacterShop/5/itemLevel/1", "11"},
