@@ -266,6 +266,8 @@ TEST_F(SaveFileTest, RepairMendsWhatIsDamagedAndNothingElse) {
       {"listCharacterShop/34/state", "9"},
       {"listCharacterShop/34/indexSkin", "-1"},
       {"listCharacterShop/34/ListSkin", "[{\"state\":2}]"},
+      {"listCharacterShop/34/ListSkin", "[]"},
+      {"listCharacterShop/34/ListSkin", "null"},
       {"listCharacterShop/5/effectId", "99"},
       {"listCharacterShop/5/traceId", "-2"},
       {"listCharacterShop/5/itemLevel/1", "11"},
@@ -318,6 +320,44 @@ TEST_F(SaveFileTest, RepairRebuildsMissingListsAndRecordsAndFitsListsToTheDesign
       EXPECT_TRUE(Loaded(With(good, name, list)).Dump() == good.Dump()) << name;
     }
   }
+}
+
+// The clock is at noon UTC, eight hours east. Each time is brought back to the furthest that the
+// game itself sets it ahead: a building's longest job, the longest buff that a building yields or
+// a video gives, the item buff's ten minutes; a damage buff, the ask and the quest day not at all.
+TEST_F(SaveFileTest, RepairBringsBackTimesFurtherAheadThanTheGameSetsThem) {
+  const Json good = Loaded(ToJson(Player()));
+  const struct {
+    const char* path;
+    const char* latest;
+  } cases[] = {
+      {"_scoreBoostEndTime", "2026-03-04T12:30:00Z"},
+      {"_bossDamageEndTime", "2026-03-04T12:00:00Z"},
+      {"_equipmentLevelEndTime", "2026-03-04T12:10:00Z"},
+      {"_fullLabourEndTime", "2026-03-04T12:45:00Z"},
+      {"_coinBoostEndTime", "2026-03-04T12:30:00Z"},
+      {"_randomEquipment", "2026-03-04T12:45:00Z"},
+      {"cultivate/workingInfoList/0/endTime", "2026-03-04T13:00:00Z"},
+      {"cultivate/workingInfoList/11/endTime", "2026-03-04T16:00:00Z"},
+      {"LastAskNotifyTime", "2026-03-04T20:00:00+08:00"},
+      {"CurrentDailyTaskTime", "2026-03-04T00:00:00+08:00"},
+  };
+  log::SetFilter(log::Level::Warning);
+  std::string warnings;
+  const int observer = log::AddObserver([&](log::Level level, std::string_view line) {
+    if (level == log::Level::Warning) warnings.append(line).push_back('\n');
+  });
+  for (const auto& [path, latest] : cases) {
+    const Json expected = With(good, path, latest);
+    const DateTime last = *DateTime::Parse(latest);
+    for (const DateTime& saved : {last, last.AddSeconds(1), DateTime(2035, 6, 1)}) {
+      const std::string text = saved == last ? latest : saved.ToString();
+      EXPECT_TRUE(Loaded(With(good, path, text)).Dump() == expected.Dump())
+          << path << " = " << text;
+      EXPECT_EQ(std::exchange(warnings, {}).empty(), saved == last) << path << " = " << text;
+    }
+  }
+  log::RemoveObserver(observer);
 }
 
 TEST_F(SaveFileTest, AWorkerWhoseJobIsLostComesHome) {

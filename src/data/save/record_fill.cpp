@@ -55,7 +55,7 @@ void Pad(std::vector<T>& list, int size, const T& filler = {}) {
   if (std::ssize(list) < size) list.resize(size, filler);
 }
 
-void LoadNewCharacterSkin(Character& character) {
+void LoadNewCharacterSkin(Record& record, Character& character) {
   const design::CharacterRow& row =
       GameDesign::Instance()._FileLumora_Character._SheetCharacter[character.index];
   const bool ownedAtHome =
@@ -64,6 +64,7 @@ void LoadNewCharacterSkin(Character& character) {
       row.coin_price == 0 && ownedAtHome) {
     character.ListSkin.push_back({SkinState::chossing});
   }
+  const bool lostSkins = character.ListSkin.empty();
   Pad(character.ListSkin, DesignSkinCount(character.index));
 
   SkinState& baseSkin = character.ListSkin[0].state;
@@ -72,6 +73,12 @@ void LoadNewCharacterSkin(Character& character) {
     character.status = Character::enumCharacterStatus::c_New;
   } else if (row.coin_price == 0 && row.type == 0 && !character.IsOwned()) {
     character.Unlock();
+  } else if (lostSkins && character.IsOwned()) {
+    // Whoever owns a character owns its base look, and the chosen one wears it, as at the start.
+    const bool chosen = character.index == record.currentCharacterChossing;
+    baseSkin = chosen ? SkinState::chossing : SkinState::unLock;
+    character.indexSkin = 0;
+    if (chosen) record.currentCharacterSkin = 0;
   }
 }
 
@@ -84,13 +91,14 @@ Character NewCharacter(int index) {
   return character;
 }
 
-void SyncCharacter(std::vector<Character>& characters) {
+void SyncCharacter(Record& record) {
+  std::vector<Character>& characters = record.listCharacterShop;
   const int count = GameDesign::Instance()._FileLumora_Character._SheetCharacter.totalData;
   for (int i = std::ssize(characters); i < count; ++i) characters.push_back(NewCharacter(i));
   characters.resize(count);
   for (int i = 0; i < count; ++i) {
     characters[i].index = i;
-    LoadNewCharacterSkin(characters[i]);
+    LoadNewCharacterSkin(record, characters[i]);
   }
 }
 
@@ -127,7 +135,7 @@ void InitTutorialCompleteData(std::vector<SaveGame::TutorialCompleteInfo>& steps
 }  // namespace
 
 void FillRecord(Record& record) {
-  SyncCharacter(record.listCharacterShop);
+  SyncCharacter(record);
   SyncRelic(record._listRelic);
   SyncPet(record);
   InitCultivate(record.cultivate);

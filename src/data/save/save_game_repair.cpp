@@ -1,9 +1,15 @@
 // Mends a loaded record. The file is not trusted: each index and enumeration value is brought into
 // the range that its readers rely on, and everything else is kept as it was.
 
+#include <ranges>
+
+#include "core/net_time.h"
 #include "data/config/config_const.h"
 #include "data/design/game_design.h"
 #include "data/save/record_fill.h"
+#include "meta/realms/building_info.h"
+#include "meta/rewards/reward_param.h"
+#include "meta/stamina/stamina.h"
 
 namespace lumora {
 namespace {
@@ -127,12 +133,15 @@ void MendCollection(SaveGame& holder, Record& record) {
   for (auto& powerUp : record._listPowerUp) Mend(powerUp._level, 0, powerUp.kMaxLevel, 0);
 }
 
-int HighestBuildingLevel(int building) {
-  const std::string prefix = std::to_string(building) + "_";
-  const auto& rows = GameDesign::Instance()._FileCultivate._SheetBuildingInfo;
-  return std::ranges::count_if(rows, [&](const auto& row) { return row.id.starts_with(prefix); }) -
-         1;
+// The design rows of a building's levels.
+auto BuildingRows(int building) {
+  return GameDesign::Instance()._FileCultivate._SheetBuildingInfo |
+         std::views::filter([prefix = std::to_string(building) + "_"](const auto& row) {
+           return row.id.starts_with(prefix);
+         });
 }
+
+int HighestBuildingLevel(int building) { return std::ranges::distance(BuildingRows(building)) - 1; }
 
 // Returns whether a job was lost.
 bool MendRealms(SaveGame::Cultivate& cultivate) {
@@ -211,6 +220,55 @@ void MendStocks(Record& record) {
   record.SetNumActiveCoin(InRange(record.NumActiveCoin()));
 }
 
+// The longest that the game sets each of these times ahead of now, from the same design rows and
+// constants that it sets them from.
+TimeSpan LongestJob(int building) {
+  int hours = 0;
+  for (const auto& row : BuildingRows(building)) hours = std::max(hours, row.time);
+  return TimeSpan::FromHours(hours);
+}
+
+TimeSpan LongestBuff(TypeReward kind) {
+  if (kind == TypeReward::_EquipmentBuff) return TimeSpan::FromMinutes(kEquipmentBuffMinutes);
+  int minutes = kind == TypeReward::_LabourBuff ? stamina::kVideoUnlimitedMinutes : 0;
+  for (int building = 0; building < ConfigConst::TempleNum; ++building) {
+    if (CultivateComponent::BuildingInfo::OutputOf(building) != kind) continue;
+    for (const auto& row : BuildingRows(building)) minutes = std::max(minutes, row.count);
+  }
+  return TimeSpan::FromMinutes(minutes);
+}
+
+// A time further ahead than that was set while the clock was ahead, and would otherwise hold for as
+// long after it went back; it is brought back to the furthest that the game sets.
+void KeepWithin(std::string_view name, DateTime& time, DateTime now, TimeSpan longest) {
+  const DateTime latest = now + longest;
+  if (time <= latest) return;
+  log::Warn("{} was {}, further ahead than the game sets it, and is brought back to {}", name,
+            time.ToString(), latest.ToString());
+  time = latest;
+}
+
+// Buffs and jobs end by the network time in UTC; the ask and the quest day are local.
+void MendTimes(Record& record) {
+  using enum TypeReward;
+  const DateTime now = NetTime::Now();
+  KeepWithin("_scoreBoostEndTime", record._scoreBoostEndTime, now, LongestBuff(_ScoreBuff));
+  KeepWithin("_bossDamageEndTime", record._bossDamageEndTime, now, {});  // Nothing grants it.
+  KeepWithin("_equipmentLevelEndTime", record._equipmentLevelEndTime, now,
+             LongestBuff(_EquipmentBuff));
+  KeepWithin("_fullLabourEndTime", record._fullLabourEndTime, now, LongestBuff(_LabourBuff));
+  KeepWithin("_coinBoostEndTime", record._coinBoostEndTime, now, LongestBuff(_CoinBuff));
+  KeepWithin("_randomEquipment", record._randomEquipment, now, LongestBuff(_RandomEquipmentBuff));
+  for (int i = 0; i < ConfigConst::TempleNum; ++i) {
+    KeepWithin(fmt::format("cultivate.workingInfoList[{}].endTime", i),
+               record.cultivate.workingInfoList[i].endTime, now, LongestJob(i));
+  }
+
+  const DateTime local = NetTime::NowCurrentTimeZone();
+  KeepWithin("LastAskNotifyTime", record.LastAskNotifyTime, local, {});  // Stamped when asked.
+  KeepWithin("CurrentDailyTaskTime", record.CurrentDailyTaskTime, local.Date(), {});
+}
+
 void MendStamina(Record& record) {
   const Record fresh;
   record.SetLabourNum(InRange(record.LabourNum()));
@@ -230,6 +288,7 @@ void SaveGame::SynDataSaveFromDesign() {
   MendCalendar(record);
   MendStocks(record);
   MendStamina(record);
+  MendTimes(record);
 
   Mend(record.currentQualitySetting, -1, kHighestQualitySetting, -1);
   Mend(record.StateTutorial);

@@ -137,6 +137,10 @@ void CultivateComponent::BuildingInfo::UpdateCountdown() {
   cooldowntime->text = ConfigUtil::GetTimeFormat(std::max(left, TimeSpan()));
 }
 
+TypeReward CultivateComponent::BuildingInfo::OutputOf(int buildIndex) {
+  return kOutputs[buildIndex].type;
+}
+
 bool CultivateComponent::BuildingInfo::JudgeCanshowQuickFinish() const {
   return slot().CanWatchAd(designConfig().max_ads_num);
 }

@@ -4,6 +4,7 @@
 
 #include "engine/resources/asset.h"
 #include "meta/realms/cultivate_component.h"
+#include "meta/rewards/type_reward.h"
 
 namespace lumora {
 
@@ -17,6 +18,9 @@ class CultivateComponent::BuildingInfo : public Tracked {
  public:
   // The saved levels of a building that is not built yet, and of one that can rise no further.
   static constexpr int kLocked = -1, kTopLevel = 2;
+
+  // What a job at that building yields.
+  static TypeReward OutputOf(int buildIndex);
 
   BuildingInfo(Ref<Object> root, int buildIndex, Ref<Object> building, WorldMap theme);
 

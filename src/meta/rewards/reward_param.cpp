@@ -18,7 +18,6 @@ using enum TypeReward;
 using enum ResManager::AtlasType;
 using namespace ConfigConst;
 
-constexpr int kEquipmentBuffMinutes = 10;
 // The item buff's strength is read from the building sheet, this many rows past its value.
 constexpr int kEquipmentBuffRowOffset = 15;
 

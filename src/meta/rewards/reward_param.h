@@ -11,6 +11,9 @@ namespace lumora {
 
 class Sprite;
 
+// The item buff always lasts this long; its value is its strength.
+inline constexpr int kEquipmentBuffMinutes = 10;
+
 struct RewardParam {
   // A character or a pet, which is shown on the preview stage.
   bool IsModel() const { return type == TypeReward::_UnlockChar || type == TypeReward::_UnlockPet; }

@@ -18,7 +18,6 @@ using Promotion = UIPanelDialog::TypePromotion;
 using Record = SaveGame::DataSaveDetailNew;
 using enum ResManager::AtlasType;
 
-constexpr int kUnlimitedStaminaMinutes = 5;
 constexpr int kStaminaBought = 10;
 constexpr int kStaminaPrice = 500;
 constexpr int kCoinsForVideo = 2000;
@@ -111,7 +110,8 @@ void GrantForVideo(Promotion promotion) {
   constexpr char kMethod[] = "弹窗广告";
   Record& player = Player();
   if (promotion == Promotion::Labour) {
-    player._fullLabourEndTime = NetTime::Now() + TimeSpan::FromMinutes(kUnlimitedStaminaMinutes);
+    player._fullLabourEndTime =
+        NetTime::Now() + TimeSpan::FromMinutes(stamina::kVideoUnlimitedMinutes);
     player.SetLabourNum(stamina::Cap());
     Reports().GetCoins("体力无限", kMethod, 0, player.LabourNum());
   } else if (promotion == Promotion::Coin) {
