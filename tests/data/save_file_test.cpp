@@ -306,6 +306,17 @@ TEST_F(SaveFileTest, RepairMendsWhatIsDamagedAndNothingElse) {
     EXPECT_TRUE(Loaded(With(good, path, Json::Parse(damage))).Dump() == expected.Dump())
         << path << " = " << damage;
   }
+
+  // An owned character that is not the chosen one, in a skin that it owns no more once its list
+  // is lost, shows in its base look again (and is marked new, as any that regains its base look).
+  using Status = SaveGame::CharacterShop::enumCharacterStatus;
+  const Json inSkin = With(good, "listCharacterShop/23/indexSkin", 2);
+  const Json expected = With(good, "listCharacterShop/23/status", int(Status::c_New));
+  for (const Json& lost : {Json::Array(), Json()}) {
+    EXPECT_TRUE(Loaded(With(inSkin, "listCharacterShop/23/ListSkin", lost)).Dump() ==
+                expected.Dump())
+        << lost.Dump();
+  }
 }
 
 TEST_F(SaveFileTest, RepairRebuildsMissingListsAndRecordsAndFitsListsToTheDesign) {

@@ -64,8 +64,10 @@ void LoadNewCharacterSkin(Record& record, Character& character) {
       row.coin_price == 0 && ownedAtHome) {
     character.ListSkin.push_back({SkinState::chossing});
   }
-  const bool lostSkins = character.ListSkin.empty();
+  // Whoever owns a character owns its base look and shows in it, as at the start.
+  const bool lostSkins = character.ListSkin.empty() && character.IsOwned();
   Pad(character.ListSkin, DesignSkinCount(character.index));
+  if (lostSkins) character.indexSkin = 0;
 
   SkinState& baseSkin = character.ListSkin[0].state;
   if (character.state == CharacterState::bough && baseSkin == SkinState::isLock) {
@@ -73,11 +75,10 @@ void LoadNewCharacterSkin(Record& record, Character& character) {
     character.status = Character::enumCharacterStatus::c_New;
   } else if (row.coin_price == 0 && row.type == 0 && !character.IsOwned()) {
     character.Unlock();
-  } else if (lostSkins && character.IsOwned()) {
-    // Whoever owns a character owns its base look, and the chosen one wears it, as at the start.
+  } else if (lostSkins) {
+    // The chosen one wears it.
     const bool chosen = character.index == record.currentCharacterChossing;
     baseSkin = chosen ? SkinState::chossing : SkinState::unLock;
-    character.indexSkin = 0;
     if (chosen) record.currentCharacterSkin = 0;
   }
 }
