@@ -28,4 +28,9 @@ bool IsNextDayDue(DateTime next, DateTime now) {
   return now >= next || next - now > TimeSpan::FromDays(1);
 }
 
+int DayCode(DateTime time) {
+  constexpr int kYear = 10000, kMonth = 100;
+  return time.year() * kYear + time.month() * kMonth + time.day();
+}
+
 }  // namespace lumora::TimeUtil

@@ -16,5 +16,7 @@ bool JudgeSameDay(DateTime left, DateTime right);
 // Whether a wait for the next day, which ends at `next`, is over at `now`. No such wait ends more
 // than a day ahead: one that does was set by a clock that has since gone back, and is over.
 bool IsNextDayDue(DateTime next, DateTime now);
+// The day of `time` as one number, yyyymmdd.
+int DayCode(DateTime time);
 
 }  // namespace lumora::TimeUtil

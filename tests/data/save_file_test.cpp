@@ -333,14 +333,16 @@ TEST_F(SaveFileTest, RepairRebuildsMissingListsAndRecordsAndFitsListsToTheDesign
   }
 }
 
-// The clock is at noon UTC, eight hours east. Each time is brought back to the furthest that the
-// game itself sets it ahead: a building's longest job, the longest buff that a building yields or
-// a video gives, the item buff's ten minutes; a damage buff, the ask and the quest day not at all.
+// The clock is at noon UTC, eight hours east, on a Wednesday. Each time is brought back to the
+// furthest that the game itself sets it ahead: a building's longest job, the longest buff that a
+// building yields or a video gives, the item buff's ten minutes, the next midnight for the video
+// counters, the coming Monday for the hunt; a damage buff, the ask and the quest days not at all.
 TEST_F(SaveFileTest, RepairBringsBackTimesFurtherAheadThanTheGameSetsThem) {
   const Json good = Loaded(ToJson(Player()));
   const struct {
     const char* path;
     const char* latest;
+    int pastInDays = 0;  // Read by its date: a later time on the same day is not past it.
   } cases[] = {
       {"_scoreBoostEndTime", "2026-03-04T12:30:00Z"},
       {"_bossDamageEndTime", "2026-03-04T12:00:00Z"},
@@ -352,22 +354,31 @@ TEST_F(SaveFileTest, RepairBringsBackTimesFurtherAheadThanTheGameSetsThem) {
       {"cultivate/workingInfoList/11/endTime", "2026-03-04T16:00:00Z"},
       {"LastAskNotifyTime", "2026-03-04T20:00:00+08:00"},
       {"CurrentDailyTaskTime", "2026-03-04T00:00:00+08:00"},
+      {"DailyTaskFirstStartTime", "2026-03-04T00:00:00+08:00"},
+      {"_ADRewardFreshTime", "2026-03-05T00:00:00+08:00"},
+      {"_specialEvent/nextMondayTimeWhenUnlock", "2026-03-09T00:00:00+08:00", 1},
   };
   log::SetFilter(log::Level::Warning);
   std::string warnings;
   const int observer = log::AddObserver([&](log::Level level, std::string_view line) {
     if (level == log::Level::Warning) warnings.append(line).push_back('\n');
   });
-  for (const auto& [path, latest] : cases) {
-    const Json expected = With(good, path, latest);
+  const auto expectLoads = [&](const char* path, const Json& saved, const Json& loaded, bool kept) {
+    EXPECT_TRUE(Loaded(With(good, path, saved)).Dump() == With(good, path, loaded).Dump())
+        << path << " = " << saved.Dump();
+    EXPECT_EQ(std::exchange(warnings, {}).empty(), kept) << path << " = " << saved.Dump();
+  };
+  for (const auto& [path, latest, pastInDays] : cases) {
     const DateTime last = *DateTime::Parse(latest);
-    for (const DateTime& saved : {last, last.AddSeconds(1), DateTime(2035, 6, 1)}) {
-      const std::string text = saved == last ? latest : saved.ToString();
-      EXPECT_TRUE(Loaded(With(good, path, text)).Dump() == expected.Dump())
-          << path << " = " << text;
-      EXPECT_EQ(std::exchange(warnings, {}).empty(), saved == last) << path << " = " << text;
+    const DateTime past = pastInDays ? last.AddDays(pastInDays) : last.AddSeconds(1);
+    expectLoads(path, latest, latest, true);
+    for (const DateTime& saved : {past, DateTime(2035, 6, 1)}) {
+      expectLoads(path, saved.ToString(), latest, false);
     }
   }
+  // The day on which the daily reward last opened by itself, as the end of loading counts it.
+  expectLoads("QeustRecordDay", 20260304, 20260304, true);
+  for (const int saved : {20260305, 20350101}) expectLoads("QeustRecordDay", saved, 20260304, false);
   log::RemoveObserver(observer);
 }
 

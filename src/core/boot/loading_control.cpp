@@ -1,6 +1,7 @@
 #include "core/boot/loading_control.h"
 
 #include "core/net_time.h"
+#include "core/time_util.h"
 #include "core/ui/ui_manager.h"
 #include "data/design/game_design.h"
 #include "data/save/player_record.h"
@@ -26,8 +27,7 @@ void OfferDailyReward() {
   auto& player = Player();
   if (!player.FinishTutorialLevel) return;
   if (player._dailyReward._state != SaveGame::DailyReward::State::_ACTIVE) return;
-  const DateTime now = NetTime::Now();
-  const int today = now.year() * 10000 + now.month() * 100 + now.day();
+  const int today = TimeUtil::DayCode(NetTime::Now());
   if (today <= player.QeustRecordDay) return;
   player.QeustRecordDay = today;
   UIManager::Instance().OpenWindow(UIWindowType::DailyTask);

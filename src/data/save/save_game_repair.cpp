@@ -4,6 +4,7 @@
 #include <ranges>
 
 #include "core/net_time.h"
+#include "core/time_util.h"
 #include "data/config/config_const.h"
 #include "data/design/game_design.h"
 #include "data/save/record_fill.h"
@@ -238,17 +239,25 @@ TimeSpan LongestBuff(TypeReward kind) {
   return TimeSpan::FromMinutes(minutes);
 }
 
+std::string Shown(DateTime time) { return time.ToString(); }
+int Shown(int day) { return day; }
+
 // A time further ahead than that was set while the clock was ahead, and would otherwise hold for as
 // long after it went back; it is brought back to the furthest that the game sets.
-void KeepWithin(std::string_view name, DateTime& time, DateTime now, TimeSpan longest) {
-  const DateTime latest = now + longest;
-  if (time <= latest) return;
+template <class T>
+void KeepWithin(std::string_view name, T& value, const T& latest) {
+  if (value <= latest) return;
   log::Warn("{} was {}, further ahead than the game sets it, and is brought back to {}", name,
-            time.ToString(), latest.ToString());
-  time = latest;
+            Shown(value), Shown(latest));
+  value = latest;
 }
 
-// Buffs and jobs end by the network time in UTC; the ask and the quest day are local.
+void KeepWithin(std::string_view name, DateTime& time, DateTime now, TimeSpan longest) {
+  KeepWithin(name, time, now + longest);
+}
+
+// Buffs and jobs end by the network time in UTC; the ask, the quest days, the video counters and
+// the hunt are local.
 void MendTimes(Record& record) {
   using enum TypeReward;
   const DateTime now = NetTime::Now();
@@ -267,6 +276,18 @@ void MendTimes(Record& record) {
   const DateTime local = NetTime::NowCurrentTimeZone();
   KeepWithin("LastAskNotifyTime", record.LastAskNotifyTime, local, {});  // Stamped when asked.
   KeepWithin("CurrentDailyTaskTime", record.CurrentDailyTaskTime, local.Date(), {});
+  KeepWithin("DailyTaskFirstStartTime", record.DailyTaskFirstStartTime, local.Date(), {});
+  // The video counters restart at the next local midnight.
+  KeepWithin("_ADRewardFreshTime", record._ADRewardFreshTime, local.Date().AddDays(1), {});
+  // The hunt's Monday carries the fraction of a second of the moment it was reckoned, and is read
+  // by its date: a later day than the coming Monday's is further ahead than the game sets it.
+  DateTime& unlockMonday = record._specialEvent.nextMondayTimeWhenUnlock;
+  const DateTime monday = TimeUtil::GetNextWeekday(local, DayOfWeek::Monday);
+  if (unlockMonday.Date() > monday.Date()) {
+    KeepWithin("_specialEvent.nextMondayTimeWhenUnlock", unlockMonday, monday);
+  }
+  // A day code, by the clock that the end of loading reads it from.
+  KeepWithin("QeustRecordDay", record.QeustRecordDay, TimeUtil::DayCode(NetTime::Now()));
 }
 
 void MendStamina(Record& record) {
