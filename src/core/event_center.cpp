@@ -25,6 +25,8 @@ void EventCenter::BroadCast(EventTypes type) { Listeners(type)(); }
 
 void EventCenter::Clear() { EventsDic().clear(); }
 
+size_t EventCenter::ListenerCount(EventTypes type) { return Listeners(type).size(); }
+
 Signal<>& EventCenter::Listeners(EventTypes type) { return EventsDic()[type]; }
 
 }  // namespace lumora

@@ -84,6 +84,8 @@ class EventCenter {
   // Calls the listeners as they stood when the broadcast began, oldest first.
   static void BroadCast(EventTypes type);
   static void Clear();
+  // How many listeners a key has, for checks that a screen shown again adds none.
+  static size_t ListenerCount(EventTypes type);
 
   // What a broadcasting setter does, in the order that lets listeners see the new value.
   template <class T>

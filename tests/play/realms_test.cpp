@@ -277,14 +277,8 @@ TEST_F(RealmsTest, EveryRealmComesBackUnderItsOwnSkyAfterARun) {
 
 TEST_F(RealmsTest, ShowingTheHubAgainAddsNoListeners) {
   LaunchInLitIce();
-  SendFirstCharacter("BuildingInfo0");  // Each refresh reports its offer to finish at once.
-  const auto refreshesOnThemeChange = [&] {
-    const size_t before = Events("gt_ad_button_show").size();
-    EventCenter::BroadCast(EventTypes::CultivateThemeChange);
-    return Events("gt_ad_button_show").size() - before;
-  };
   for (int i = 0; i < 3; ++i) UIManager::Instance().OpenUIPanel(UIPanelType::Cultivate);
-  EXPECT_EQ(refreshesOnThemeChange(), 1u);
+  EXPECT_EQ(EventCenter::ListenerCount(EventTypes::CultivateThemeChange), 1u);
 }
 
 TEST_F(RealmsTest, TheChestIsReportedOnceEachTimeItComesIntoView) {
@@ -308,6 +302,46 @@ TEST_F(RealmsTest, TheChestIsReportedOnceEachTimeItComesIntoView) {
   EXPECT_FALSE(InView("Ice/chest"));
   Do("realm Ice 10");
   EXPECT_EQ(shown(), 3) << "the chest has come back";
+}
+
+// Two buildings at work, each with its offer to finish at once.
+TEST_F(RealmsTest, EachQuickFinishIsReportedOnceEachTimeItComesIntoView) {
+  const auto shown = [this] {
+    return std::ranges::count(Logged("gt_ad_button_show", "ad_position"), "快速完成");
+  };
+  LaunchPastTutorial([] {
+    Player().QeustRecordDay = 99991231;  // No task window in front of the hub.
+    auto& ice = Realm(WorldMap::Ice);
+    ice.cleanFinished = true;
+    ice.unlockProgress.assign(ice.kSteps, true);
+    ice.unlockedAll = ice.kLit;
+    Player().listCharacterShop.at(5).Unlock();
+    for (const auto [index, character] : {std::pair{0, kSpare}, std::pair{1, 5}}) {
+      Player().listCharacterShop.at(character).state = CharacterState::employed;
+      slot(index) = {.level = 0,
+                     .status = Slot::kWorking,
+                     .endTime = NetTime::Now().AddHours(1),
+                     .characterId = character};
+    }
+  });
+  Wait(1);
+  EXPECT_TRUE(Shows("BuildingInfo0/quickFinish") && Shows("BuildingInfo1/quickFinish"));
+  EXPECT_EQ(shown(), 2) << "one for each building";
+  EventCenter::BroadCast(EventTypes::CultivateThemeChange);
+  Wait(0.5);
+  EXPECT_EQ(shown(), 2) << "the same showing, refreshed";
+
+  Tap("levelmode");
+  Tap("Back");
+  EXPECT_EQ(shown(), 4) << "back in the hub";
+
+  slot(0).adCount = 99;  // The day's videos for it are used up.
+  slot(0).lastAdTime = NetTime::NowCurrentTimeZone();
+  Wait(0.5);
+  EXPECT_FALSE(Shows("BuildingInfo0/quickFinish"));
+  slot(0).adCount = 0;
+  Wait(0.5);
+  EXPECT_EQ(shown(), 5) << "the offer has come back";
 }
 
 }  // namespace

@@ -35,6 +35,7 @@ class Signal {
   }
   void Clear() { listeners_.clear(); }
   bool empty() const { return listeners_.empty(); }
+  size_t size() const { return listeners_.size(); }
 
   // Calls a snapshot of the list, so a listener may change the list or destroy the signal.
   void operator()(Args... args) const {

@@ -1,5 +1,7 @@
 #include "meta/realms/building_info.h"
 
+#include <utility>
+
 #include "core/net_time.h"
 #include "core/resources/res_manager.h"
 #include "core/ui/ui_manager.h"
@@ -96,7 +98,10 @@ const design::BuildingRow& CultivateComponent::BuildingInfo::designConfig() cons
 
 void CultivateComponent::BuildingInfo::Refresh() {
   root->SetActive(slot().level != kLocked);
-  if (slot().level == kLocked) return HideEffects();
+  if (slot().level == kLocked) {
+    LeaveView();
+    return HideEffects();
+  }
   info->text = designConfig().name;
   level->text = fmt::format("LV.{}", slot().level + 1);
 
@@ -106,7 +111,7 @@ void CultivateComponent::BuildingInfo::Refresh() {
   portraitHolder->SetActive(!idle);
   cooldowntime->object()->SetActive(busy);
   working->SetActive(busy);
-  quickFinish->object()->SetActive(busy && JudgeCanshowQuickFinish());
+  ShowQuickFinish(busy && JudgeCanshowQuickFinish());
   quickFinish->object()->At("Image")->SetActive(IsDone(FirstCollectReward));  // The first is free.
   finished->SetActive(done);
   collect->object()->SetActive(done);
@@ -115,7 +120,6 @@ void CultivateComponent::BuildingInfo::Refresh() {
   imgCharacter->sprite = ResManager::LoadSprite(ResManager::AtlasType::CHARACTER_SHOP,
                                                 fmt::format("M{}_S1", slot().characterId + 1));
   if (done) return UpdateFinishedRenderer();
-  if (quickFinish->object()->activeSelf()) kQuickFinishButton.ReportButtonShown();
   UpdateCountdown();
   UpdateWorkingRenderer();
 }
@@ -127,9 +131,14 @@ void CultivateComponent::BuildingInfo::Update() {
     return Refresh();
   }
   UpdateCountdown();
-  const bool offered = JudgeCanshowQuickFinish();
-  if (offered && !quickFinish->object()->activeSelf()) kQuickFinishButton.ReportButtonShown();
-  quickFinish->object()->SetActive(offered);
+  ShowQuickFinish(JudgeCanshowQuickFinish());
+}
+
+void CultivateComponent::BuildingInfo::ShowQuickFinish(bool shown) {
+  quickFinish->object()->SetActive(shown);
+  if (!shown) return LeaveView();
+  // A showing of the realm refreshes it more than once.
+  if (!std::exchange(quickFinishInView, true)) kQuickFinishButton.ReportButtonShown();
 }
 
 void CultivateComponent::BuildingInfo::UpdateCountdown() {

@@ -26,6 +26,8 @@ class CultivateComponent::BuildingInfo : public Tracked {
 
   void Update();
   void Refresh();
+  // Its realm is out of view: its quick-finish button is reported again when it comes back.
+  void LeaveView() { quickFinishInView = false; }
 
   void OnClickPray();
   void OnClickCollect();
@@ -42,6 +44,7 @@ class CultivateComponent::BuildingInfo : public Tracked {
   void LevelUp();
   void CollectReward();
   bool JudgeCanshowQuickFinish() const;
+  void ShowQuickFinish(bool shown);
   void UpdateCountdown();
   void UpdateWorkingRenderer();
   void UpdateFinishedRenderer();
@@ -56,6 +59,7 @@ class CultivateComponent::BuildingInfo : public Tracked {
   Ref<CoolDownButton> open, collect, quickFinish;
   Ref<Object> particleWorking, particleFinished;
   Ref<ParticleSystem> particleWorkingRenderer, particleFinishedRenderer;
+  bool quickFinishInView = false;  // Its button has been reported since it last came into view.
 };
 
 }  // namespace lumora

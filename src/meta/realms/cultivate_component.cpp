@@ -58,7 +58,11 @@ void CultivateComponent::OnEnable(const UIParams& params) {
   UIWindowComponent::OnEnable(params);
   theme3D->SetActive(IsCurrent());
   rootGameObject->SetActive(IsCurrent());
-  if (IsCurrent()) RefreshSettings();
+  if (IsCurrent()) {
+    RefreshSettings();
+  } else {
+    LeaveView();
+  }
   EventCenter::UnRegisterAll(this);  // Every showing of the panel enables the current realm twice.
   EventCenter::Register(EventTypes::Clean, this, &CultivateComponent::ShowTutorialClean);
   EventCenter::Register(EventTypes::OpenAnimBegin, this, &CultivateComponent::ShowOpenAnim);
@@ -67,7 +71,12 @@ void CultivateComponent::OnEnable(const UIParams& params) {
 void CultivateComponent::OnDisable(const UIParams& params) {
   UIWindowComponent::OnDisable(params);
   theme3D->SetActive(false);
+  LeaveView();
   EventCenter::UnRegisterAll(this);
+}
+
+void CultivateComponent::LeaveView() {
+  for (const auto& building : buildingInfo) building->LeaveView();
 }
 
 void CultivateComponent::OnUpdate() {

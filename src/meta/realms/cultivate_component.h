@@ -43,6 +43,8 @@ class CultivateComponent : public UIWindowComponent {
   void InitOpening();
   Routine WaitForAnimEnd();
   bool IsCurrent() const;
+  // Its buttons are reported again when it comes back into view.
+  void LeaveView();
   SaveGame::CultivateBuildProgressInfo& cultivateProgress() const;
 
   WorldMap theme = WorldMap::Ice;
