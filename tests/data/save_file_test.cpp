@@ -378,7 +378,9 @@ TEST_F(SaveFileTest, RepairBringsBackTimesFurtherAheadThanTheGameSetsThem) {
   }
   // The day on which the daily reward last opened by itself, as the end of loading counts it.
   expectLoads("QeustRecordDay", 20260304, 20260304, true);
-  for (const int saved : {20260305, 20350101}) expectLoads("QeustRecordDay", saved, 20260304, false);
+  for (const int saved : {20260305, 20350101}) {
+    expectLoads("QeustRecordDay", saved, 20260304, false);
+  }
   log::RemoveObserver(observer);
 }
 
