@@ -1,7 +1,5 @@
 #include "meta/realms/building_info.h"
 
-#include <utility>
-
 #include "core/net_time.h"
 #include "core/resources/res_manager.h"
 #include "core/ui/ui_manager.h"
@@ -80,7 +78,8 @@ CultivateComponent::BuildingInfo::BuildingInfo(Ref<Object> root, int buildIndex,
       particleWorking(building->At("fx_effct_dark_jinbi")),
       particleFinished(building->At("fx_effct_dark_jinbi_stand")),
       particleWorkingRenderer(particleWorking->At<ParticleSystem>("fx_tex_dark_07_jin")),
-      particleFinishedRenderer(particleFinished->At<ParticleSystem>("fx_tex_dark_07_jin")) {
+      particleFinishedRenderer(particleFinished->At<ParticleSystem>("fx_tex_dark_07_jin")),
+      quickFinishButton(kQuickFinishButton) {
   open->onClick.Add(this, &BuildingInfo::OnClickPray);
   collect->onClick.Add(this, &BuildingInfo::OnClickCollect);
   quickFinish->onClick.Add(this, &BuildingInfo::OnClickQuickFinish);
@@ -136,9 +135,7 @@ void CultivateComponent::BuildingInfo::Update() {
 
 void CultivateComponent::BuildingInfo::ShowQuickFinish(bool shown) {
   quickFinish->object()->SetActive(shown);
-  if (!shown) return LeaveView();
-  // A showing of the realm refreshes it more than once.
-  if (!std::exchange(quickFinishInView, true)) kQuickFinishButton.ReportButtonShown();
+  quickFinishButton.Draw(shown);  // A showing of the realm refreshes it more than once.
 }
 
 void CultivateComponent::BuildingInfo::UpdateCountdown() {

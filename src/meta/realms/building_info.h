@@ -5,6 +5,7 @@
 #include "engine/resources/asset.h"
 #include "meta/realms/cultivate_component.h"
 #include "meta/rewards/type_reward.h"
+#include "services/ads/video_offer.h"
 
 namespace lumora {
 
@@ -27,7 +28,7 @@ class CultivateComponent::BuildingInfo : public Tracked {
   void Update();
   void Refresh();
   // Its realm is out of view: its quick-finish button is reported again when it comes back.
-  void LeaveView() { quickFinishInView = false; }
+  void LeaveView() { quickFinishButton.Leave(); }
 
   void OnClickPray();
   void OnClickCollect();
@@ -59,7 +60,7 @@ class CultivateComponent::BuildingInfo : public Tracked {
   Ref<CoolDownButton> open, collect, quickFinish;
   Ref<Object> particleWorking, particleFinished;
   Ref<ParticleSystem> particleWorkingRenderer, particleFinishedRenderer;
-  bool quickFinishInView = false;  // Its button has been reported since it last came into view.
+  OfferInView quickFinishButton;
 };
 
 }  // namespace lumora

@@ -59,6 +59,7 @@ CultivateComponent::Cultivate3DThemeItem::Cultivate3DThemeItem(WorldMap theme)
       particleNormal(treatureBox->At("fx_effct_dark_baoxiang_stand")),
       treatureBoxAnimator(root->At<Animator>("chest")),
       coolDownText(treatureBox->At<WorldText>("time")),
+      chestButton(kChestButton),
       TreatureBoxLayer(LayerByName("TreatureBoxLayer")),
       PortalLayer(LayerByName("PortalLayer")) {
   for (const char* path : kStepObjects) steps.push_back(root->At(path));
@@ -72,7 +73,7 @@ CultivateComponent::Cultivate3DThemeItem::Cultivate3DThemeItem(WorldMap theme)
 
 void CultivateComponent::Cultivate3DThemeItem::SetActive(bool active) {
   root->SetActive(active);
-  if (!active) chestInView = false;
+  if (!active) chestButton.Leave();
 }
 
 void CultivateComponent::Cultivate3DThemeItem::Refresh() {
@@ -87,12 +88,9 @@ void CultivateComponent::Cultivate3DThemeItem::Refresh() {
 
 void CultivateComponent::Cultivate3DThemeItem::RefreshChest() {
   treatureBox->SetActive(IsLit(WorldMap::Ice));
-  if (!treatureBox->activeSelf()) {
-    chestInView = false;
-    return;
-  }
   // A showing of the realm refreshes it more than once.
-  if (!std::exchange(chestInView, true)) kChestButton.ReportButtonShown();
+  chestButton.Draw(treatureBox->activeSelf());
+  if (!treatureBox->activeSelf()) return;
   ChestWait::ResetIfNewDay();
   ShowChestWait();
 }

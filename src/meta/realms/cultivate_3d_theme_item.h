@@ -2,6 +2,7 @@
 #pragma once
 
 #include "meta/realms/cultivate_component.h"
+#include "services/ads/video_offer.h"
 
 namespace lumora {
 
@@ -42,7 +43,7 @@ class CultivateComponent::Cultivate3DThemeItem : public Tracked {
   Ref<Object> treatureBox, particleOpen, particleNormal;
   Ref<Animator> treatureBoxAnimator;
   Ref<WorldText> coolDownText;
-  bool chestInView = false;  // Its button has been reported since it last came into view.
+  OfferInView chestButton;
   int TreatureBoxLayer, PortalLayer;
   // The six islands show the same chest.
   static inline bool treatureCanClick = false;

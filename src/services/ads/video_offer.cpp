@@ -1,5 +1,7 @@
 #include "services/ads/video_offer.h"
 
+#include <utility>
+
 #include "services/ads/platform_ads_controller.h"
 #include "services/analytics/report_manager.h"
 
@@ -7,6 +9,11 @@ namespace lumora {
 
 void VideoOffer::ReportButtonShown() const {
   ReportManager::Instance().AdButtonShow(positionType, position);
+}
+
+void OfferInView::Draw(bool shown) {
+  if (!shown) return Leave();
+  if (!std::exchange(reported_, true)) offer_->ReportButtonShown();
 }
 
 void VideoOffer::ReportClick() const {

@@ -32,4 +32,19 @@ struct VideoOffer {
   int ritScene = 0;
 };
 
+// Reports an offer's button once each time it comes into view, however often its screen draws it.
+class OfferInView {
+ public:
+  explicit OfferInView(const VideoOffer& offer) : offer_(&offer) {}
+
+  // Each drawing of the button, shown or hidden.
+  void Draw(bool shown);
+  // Its screen is out of view: the button is reported again when it comes back.
+  void Leave() { reported_ = false; }
+
+ private:
+  const VideoOffer* offer_;
+  bool reported_ = false;  // Since the button last came into view.
+};
+
 }  // namespace lumora
